@@ -1,0 +1,880 @@
+// Foundations of corvel: allocators, input streams, the token scanner and
+// identifier table, token display, pointer lists, scopes and symbols.
+// This header is the map of the subsystem; each section lists the records
+// and functions of one source file.
+#pragma once
+
+#include <cstdarg>
+#include <cstddef>
+#include <cstdint>
+
+// Records specified by later subsystems; only their addresses pass through here.
+struct expression;
+struct statement;
+struct entrypoint;
+struct pseudo;
+struct symbol_hooks;
+struct symbol;
+struct scope;
+struct stream;
+struct token;
+
+typedef pseudo *pseudo_t;
+
+#define CORVEL_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
+
+// ---------------------------------------------------------------------------
+// assert.cpp: internal faults
+// ---------------------------------------------------------------------------
+
+// An internal fault quotes the failing function's C prototype (the spelling
+// users of the library know, not the C++ compiler's) and the expression.
+[[noreturn]] void assertion_failed(const char *file, unsigned line, const char *prototype,
+                                   const char *expression);
+
+#define corvel_assert(expr, prototype) \
+	((expr) ? (void)0 : assertion_failed(__FILE__, __LINE__, prototype, #expr))
+
+// ---------------------------------------------------------------------------
+// long_double.cpp: target floating constants
+// ---------------------------------------------------------------------------
+
+// The target's long double is IEEE binary128 on every target we model; the
+// host's long double is not (80-bit on x86-64), so constants use __float128.
+typedef __float128 long_double;
+
+long_double parse_long_double(const char *text, char **end);
+// Formats like snprintf with one long double argument; the format uses the
+// 'Q' length modifier ("%.36Qg").
+int format_long_double(char *buffer, size_t size, const char *format, long_double value);
+
+// ---------------------------------------------------------------------------
+// allocate.cpp: block allocators
+// ---------------------------------------------------------------------------
+
+struct alloc_blob {
+	alloc_blob *next;
+	uint32_t bytes_left;
+	uint32_t next_offset;   // counted from the end of this header
+};
+static_assert(sizeof(alloc_blob) == 16);
+
+struct allocator {
+	const char *name;
+	alloc_blob *blobs;
+	uint32_t alignment;
+	uint32_t chunk_size;
+	void *free_list;
+	uint32_t allocations;
+	uint64_t total_bytes;
+	uint64_t useful_bytes;
+};
+
+struct allocator_stats {
+	const char *name;
+	int32_t allocations;
+	uint64_t total_bytes;
+	uint64_t useful_bytes;
+};
+
+enum : uint32_t { CHUNK_SIZE = 32768 };
+
+void *allocate(allocator *a, size_t size);
+void free_one_entry(allocator *a, void *record);
+void drop_all_allocations(allocator *a);
+void protect_allocations(allocator *a);
+void show_allocations(allocator *a);
+void get_allocator_stats(allocator *a, allocator_stats *out);
+
+void *map_chunk(size_t size);
+void unmap_chunk(void *address, size_t size);
+
+// Raw bytes carry no record; the record size is 0 and all of it is "extra".
+struct bytes_record {};
+template <class T> constexpr size_t record_size = sizeof(T);
+template <> constexpr size_t record_size<bytes_record> = 0;
+
+// The six per-type functions of one record type: __alloc_X, __free_X,
+// show_X_alloc, get_X_stats, clear_X_alloc, protect_X_alloc.
+#define DECLARE_ALLOCATOR(x, type)                                       \
+	extern allocator x##_allocator;                                  \
+	inline type *__alloc_##x(size_t extra)                           \
+	{                                                                \
+		return static_cast<type *>(allocate(&x##_allocator, record_size<type> + extra)); \
+	}                                                                \
+	inline void __free_##x(type *record) { free_one_entry(&x##_allocator, record); } \
+	inline void show_##x##_alloc() { show_allocations(&x##_allocator); }            \
+	inline void get_##x##_stats(allocator_stats *out) { get_allocator_stats(&x##_allocator, out); } \
+	inline void clear_##x##_alloc() { drop_all_allocations(&x##_allocator); }       \
+	inline void protect_##x##_alloc() { protect_allocations(&x##_allocator); }
+
+#define DEFINE_ALLOCATOR(x, display_name, align) \
+	allocator x##_allocator = { display_name, nullptr, align, CHUNK_SIZE, nullptr, 0, 0, 0 }
+
+// Text functions on the "bytes" allocator.
+void *xmemdup(const void *source, size_t length);
+char *xstrdup(const char *text);
+char *alloc_vprintf(const char *format, va_list args) CORVEL_PRINTF(1, 0);
+char *alloc_printf(const char *format, ...) CORVEL_PRINTF(1, 2);
+
+// ---------------------------------------------------------------------------
+// tokenize.cpp (records): positions, tokens, identifiers, strings
+// ---------------------------------------------------------------------------
+
+enum token_type : unsigned {
+	TOKEN_END_OF_INPUT,
+	TOKEN_SILENT_ERROR,
+	TOKEN_SYNTAX_ERROR,
+	TOKEN_IDENT,
+	TOKEN_ZERO_IDENT,
+	TOKEN_NUMBER,
+	TOKEN_CHAR,
+	TOKEN_CHAR_INLINE_1,
+	TOKEN_CHAR_INLINE_2,
+	TOKEN_CHAR_INLINE_3,
+	TOKEN_CHAR_INLINE_4,
+	TOKEN_WIDE_CHAR,
+	TOKEN_WIDE_CHAR_INLINE_1,
+	TOKEN_WIDE_CHAR_INLINE_2,
+	TOKEN_WIDE_CHAR_INLINE_3,
+	TOKEN_WIDE_CHAR_INLINE_4,
+	TOKEN_STRING,
+	TOKEN_WIDE_STRING,
+	TOKEN_SPECIAL,
+	TOKEN_STREAM_BEGIN,
+	TOKEN_STREAM_END,
+	TOKEN_MACRO_ARG,
+	TOKEN_STRINGIFY_ARG,
+	TOKEN_PASTE_ARG,
+	TOKEN_PASTE,
+	TOKEN_VA_COMMA,
+	TOKEN_UNTAINT,
+	TOKEN_ARG_COUNT,
+	TOKEN_COND_ACTIVE,
+	TOKEN_COND_SKIPPED,
+	TOKEN_COND_ELSE,
+};
+
+// Operator codes of 256 and more index `combinations`.
+enum special_code : int {
+	SPECIAL_BASE = 256,
+	SPECIAL_PLUS_ASSIGN = SPECIAL_BASE,
+	SPECIAL_PLUS_PLUS,
+	SPECIAL_MINUS_ASSIGN,
+	SPECIAL_MINUS_MINUS,
+	SPECIAL_ARROW,
+	SPECIAL_STAR_ASSIGN,
+	SPECIAL_SLASH_ASSIGN,
+	SPECIAL_PERCENT_ASSIGN,
+	SPECIAL_LESS_EQUAL,
+	SPECIAL_GREATER_EQUAL,
+	SPECIAL_EQUAL_EQUAL,
+	SPECIAL_NOT_EQUAL,
+	SPECIAL_AMP_AMP,
+	SPECIAL_AMP_ASSIGN,
+	SPECIAL_BAR_BAR,
+	SPECIAL_BAR_ASSIGN,
+	SPECIAL_CARET_ASSIGN,
+	SPECIAL_HASH_HASH,
+	SPECIAL_LESS_LESS,
+	SPECIAL_GREATER_GREATER,
+	SPECIAL_DOT_DOT,
+	SPECIAL_LESS_LESS_ASSIGN,
+	SPECIAL_GREATER_GREATER_ASSIGN,
+	SPECIAL_ELLIPSIS,
+	SPECIAL_ARG_SEPARATOR,   // the empty text; never made
+	SPECIAL_UNSIGNED_LESS,
+	SPECIAL_UNSIGNED_GREATER,
+	SPECIAL_UNSIGNED_LESS_EQUAL,
+	SPECIAL_UNSIGNED_GREATER_EQUAL,
+	SPECIAL_COUNT = SPECIAL_UNSIGNED_GREATER_EQUAL - SPECIAL_BASE + 1,
+};
+
+extern const char combinations[SPECIAL_COUNT][4];
+
+// One 64-bit value, passed by value.
+struct position {
+	uint64_t type : 6;
+	uint64_t stream : 14;
+	uint64_t newline : 1;
+	uint64_t whitespace : 1;
+	uint64_t column : 10;
+	uint64_t line : 31;
+	uint64_t noexpand : 1;
+};
+static_assert(sizeof(position) == 8);
+
+enum : unsigned { STREAM_NONE = 16383 };   // all ones in the stream field
+
+inline bool is_silent(position pos) { return pos.type == TOKEN_SILENT_ERROR; }
+
+enum ident_flags : uint8_t {
+	IDENT_TAINTED = 0x1,
+	IDENT_RESERVED = 0x2,
+	IDENT_KEYWORD = 0x4,
+};
+
+// The length is kept in 16 bits so that a 256-character name (the longest
+// the scanner makes) and longer names made by pasting stay exact.
+struct ident {
+	ident *hash_next;
+	symbol *symbols;
+	uint16_t length;
+	uint8_t flags;
+	char name[];   // the bytes and at least one zero byte
+};
+
+enum : unsigned { IDENT_HASH_SIZE = 8192, MAX_IDENT_LENGTH = 65535 };
+
+struct string_record {
+	uint32_t length : 31;   // bytes including the terminating zero
+	uint32_t immutable : 1;
+	char data[];
+};
+
+struct token {
+	position pos;
+	token *next;
+	union {
+		::ident *ident;
+		const char *number_text;
+		string_record *string;
+		char embedded[4];
+		int special;
+		unsigned argnum;
+		unsigned arg_counts;
+	};
+};
+
+inline token_type token_type_of(const token *t) { return token_type(t->pos.type); }
+
+DECLARE_ALLOCATOR(ident, ident)
+DECLARE_ALLOCATOR(token, token)
+DECLARE_ALLOCATOR(string, string_record)
+DECLARE_ALLOCATOR(bytes, bytes_record)
+
+// ---------------------------------------------------------------------------
+// stream.cpp: input streams and the character reader
+// ---------------------------------------------------------------------------
+
+struct stream {
+	int32_t fd;
+	const char *name;
+	const char *directory;
+	const char **next_path;
+	position include_pos;
+	int32_t guard_verdict;
+	int32_t outside_guard;
+	int32_t hash_next;
+	int32_t once;
+	ident *guard_macro;
+	token *guard_ifndef;
+	token *cond_stack;
+};
+
+extern stream *input_streams;
+extern int input_stream_nr;
+extern int input_stream_capacity;
+extern int stream_hash_table[64];
+
+enum : int { MAX_STREAMS = STREAM_NONE };   // stream numbers 0 .. 16382
+
+enum : int { SCAN_BUFFER_SIZE = 8192 };
+
+struct scan_state {
+	int fd;
+	int offset;
+	int size;
+	int column;
+	int line;
+	int stream;
+	int newline;
+	int whitespace;
+	::token **tail;
+	::token *token;
+	unsigned char *buffer;
+	// Reader state across calls; all false at the start.
+	bool cr_pending;   // a carriage return ended the buffer: a line feed first in the next block belongs to it
+	bool exhausted;    // no bytes are left to read (end of file, failed read, or a memory text)
+	bool ended;        // -1 was returned; later calls return -1 again without warnings
+};
+
+int init_stream(const position *include_pos, const char *name, int fd, const char **next_path);
+int hash_stream(const char *name);
+const char *stream_name(int stream);
+int stream_prev(int stream);
+int next_input_char(scan_state *state);
+position reader_position(const scan_state *state);
+
+// ---------------------------------------------------------------------------
+// tokenize.cpp: the token scanner and identifier table
+// ---------------------------------------------------------------------------
+
+enum char_class_bits : unsigned char {
+	CC_LETTER = 0x1,
+	CC_DIGIT = 0x2,
+	CC_HEX = 0x4,
+	CC_EXPONENT = 0x8,
+	CC_DOT = 0x10,
+	CC_OPERATOR2 = 0x20,
+	CC_QUOTE = 0x40,
+};
+extern const unsigned char char_class[256];
+
+extern token eof_token_entry;
+extern ident *ident_hash_table[IDENT_HASH_SIZE];
+extern int ident_hits, ident_misses;
+
+enum : int { MAX_NUMBER_LENGTH = 4095, MAX_STRING_LENGTH = 8191, MAX_IDENT_SCAN = 256 };
+
+token *tokenize(const position *include_pos, const char *name, int fd, token *end_token,
+                const char **next_path);
+token *tokenize_buffer(const char *text, unsigned long length, token **end_token);
+ident *built_in_ident(const char *name);
+ident *lookup_ident(const char *name, size_t length);
+void insert_static_ident(ident *record);
+token *token_for_ident(int stream, ident *id);
+int hex_digit_value(int c);
+void report_identifier_stats();
+
+// The static identifiers, compared by address elsewhere.
+#define STATIC_IDENTS(X)                                                         \
+	X(sizeof_ident, "sizeof", 1) X(if_ident, "if", 1) X(else_ident, "else", 1) X(return_ident, "return", 1) \
+	X(switch_ident, "switch", 1) X(case_ident, "case", 1) X(default_ident, "default", 1)               \
+	X(break_ident, "break", 1) X(continue_ident, "continue", 1) X(for_ident, "for", 1)                 \
+	X(while_ident, "while", 1) X(do_ident, "do", 1) X(goto_ident, "goto", 1) X(struct_ident, "struct", 0)    \
+	X(union_ident, "union", 0) X(enum_ident, "enum", 0) X(__attribute_ident, "__attribute", 0)         \
+	X(__attribute___ident, "__attribute__", 0) X(volatile_ident, "volatile", 0)                  \
+	X(__volatile_ident, "__volatile", 0) X(__volatile___ident, "__volatile__", 0)                \
+	X(double_ident, "double", 0) X(static_ident, "static", 0) X(restrict_ident, "restrict", 0)         \
+	X(__restrict_ident, "__restrict", 0) X(__restrict___ident, "__restrict__", 0)                \
+	X(_Bool_ident, "_Bool", 0) X(_Complex_ident, "_Complex", 1) X(_Imaginary_ident, "_Imaginary", 1)   \
+	X(_Alignas_ident, "_Alignas", 0) X(_Alignof_ident, "_Alignof", 1) X(_Atomic_ident, "_Atomic", 0)   \
+	X(_Generic_ident, "_Generic", 1) X(_Noreturn_ident, "_Noreturn", 0)                          \
+	X(_Static_assert_ident, "_Static_assert", 1) X(_Thread_local_ident, "_Thread_local", 0)      \
+	X(L_ident, "L", 0) X(asm_ident, "asm", 0) X(__asm_ident, "__asm", 1) X(__asm___ident, "__asm__", 1)      \
+	X(alignof_ident, "alignof", 0) X(__alignof_ident, "__alignof", 1)                            \
+	X(__alignof___ident, "__alignof__", 1) X(__sizeof_ptr___ident, "__sizeof_ptr__", 1)          \
+	X(__builtin_types_compatible_p_ident, "__builtin_types_compatible_p", 1)               \
+	X(__builtin_offsetof_ident, "__builtin_offsetof", 1) X(__label___ident, "__label__", 1)      \
+	X(defined_ident, "defined", 0) X(once_ident, "once", 0) X(c_alignas_ident, "c_alignas", 0)         \
+	X(c_alignof_ident, "c_alignof", 0) X(c_generic_selections_ident, "c_generic_selections", 0)  \
+	X(c_static_assert_ident, "c_static_assert", 0) X(pragma_ident, "__pragma__", 0)              \
+	X(__VA_ARGS___ident, "__VA_ARGS__", 0) X(__func___ident, "__func__", 0)                      \
+	X(__FUNCTION___ident, "__FUNCTION__", 0) X(__PRETTY_FUNCTION___ident, "__PRETTY_FUNCTION__", 0) \
+	X(__context___ident, "__context__", 1) X(__range___ident, "__range__", 1)                    \
+	X(memset_ident, "memset", 0) X(memcpy_ident, "memcpy", 0) X(copy_to_user_ident, "copy_to_user", 0) \
+	X(copy_from_user_ident, "copy_from_user", 0) X(main_ident, "main", 0)                        \
+	X(__assume_ident, "__assume", 0) X(__assert_ident, "__assert", 0)                            \
+	X(__assert_eq_ident, "__assert_eq", 0) X(__assert_const_ident, "__assert_const", 0)
+
+#define DECLARE_STATIC_IDENT(name, text, reserved) extern ident name;
+STATIC_IDENTS(DECLARE_STATIC_IDENT)
+#undef DECLARE_STATIC_IDENT
+
+extern ident *const static_idents[];
+enum : int { STATIC_IDENT_COUNT = 69 };
+
+// ---------------------------------------------------------------------------
+// show_token.cpp: token and identifier display
+// ---------------------------------------------------------------------------
+
+const char *show_special(int code);
+const char *show_ident(const ident *id);
+const char *show_string(const string_record *s);
+const char *show_token(const token *t);
+const char *quote_token(const token *t);
+
+// ---------------------------------------------------------------------------
+// ptr_list.cpp: pointer lists
+// ---------------------------------------------------------------------------
+
+enum : int { PTR_LIST_NODE_SLOTS = 13 };
+
+struct ptr_list {
+	int8_t used_slots;
+	uint8_t deleted_slots;
+	ptr_list *prev;
+	ptr_list *next;
+	void *slots[PTR_LIST_NODE_SLOTS];
+};
+
+DECLARE_ALLOCATOR(ptr_list, ptr_list)
+
+int ptr_list_size(const ptr_list *head);
+bool ptr_list_is_empty(const ptr_list *head);
+bool ptr_list_has_several(const ptr_list *head);
+// The first / last entry that a walk visits; null when a walk visits none.
+void *ptr_list_first_entry(const ptr_list *head);
+void *ptr_list_last_entry(const ptr_list *head);
+void *ptr_list_entry_at(const ptr_list *head, unsigned index);
+// Copies the used slots (emptied ones too) into array, at most max of them,
+// and returns the used slots of the whole list, which may exceed max: copy
+// min(result, max) entries, never loop to the result.
+int ptr_list_to_array(const ptr_list *head, void **array, int max);
+void ptr_list_compact(ptr_list **listp);
+// Moves the upper half of node's used slots into a new node linked after it;
+// slots emptied by walks stay counted as deleted in the node they land in.
+void ptr_list_split_node(ptr_list *node);
+void **__add_ptr_list(ptr_list **listp, void *entry);
+void **__add_ptr_list_tag(ptr_list **listp, void *entry, unsigned long tag);
+bool ptr_list_contains(const ptr_list *head, const void *entry);
+int delete_ptr_list_entry(ptr_list **listp, void *entry, int count);
+int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count);
+void *ptr_list_undo_last(ptr_list **listp);
+void *ptr_list_pop_last(ptr_list **listp);
+void ptr_list_append_all(const ptr_list *source, ptr_list **destp);
+// Consumes source's nodes; its entries deleted by walks are dropped, null
+// entries kept, whether or not the destination was empty.
+void ptr_list_move_into(ptr_list **destp, ptr_list *source);
+void ptr_list_free_all(ptr_list **listp);
+// Stable; allocates nothing; every node keeps its used_slots. Slots emptied by
+// walks are sorted as null entries, so sort lists that have none.
+void merge_sort_list(ptr_list **listp, int (*compare)(const void *, const void *));
+
+// Typed lists. A list<T> is a head pointer, null when empty; records hold it
+// by value, so a zero-filled record holds an empty list. The functions below
+// are the typed faces of the raw operations above.
+//
+// Walks:
+//   for (T *x : l) ...                  forward, read-only
+//   for (T *x : reverse(l)) ...         backward, read-only
+//   for (auto it = walk(l); it; ++it) { T *x = *it; ... }
+//     it.remove()           deletes the current entry (its slot becomes null and
+//                           counts as deleted; later entries keep their places)
+//     it.replace(y)         overwrites the current entry
+//     it.insert_before(y)   inserts y before the current entry; the walk stays on
+//                           the current entry
+//     it.slot()             the address of the current slot
+//   reverse_walk(l) gives the same cursor, moving backwards.
+// Every walk visits the nodes along the ring from the head and, in each node,
+// slots 0 .. used_slots-1; a null entry is skipped only in a node that has
+// deleted slots, since there a null may be a deleted entry.
+template <class T>
+struct list {
+	ptr_list *head;
+};
+
+typedef list<symbol> symbol_list;
+typedef list<statement> statement_list;
+typedef list<expression> expression_list;
+typedef list<ident> ident_list;
+struct context;
+typedef list<context> context_list;
+
+// Cursor over one list, forward or backward.
+template <class T, bool Backward = false>
+struct list_cursor {
+	ptr_list *head;
+	ptr_list *node;
+	int index;
+
+	static list_cursor start(ptr_list *h)
+	{
+		list_cursor c = { h, h, 0 };
+		if (!h)
+			return c;
+		if (Backward) {
+			c.node = h->prev;
+			c.index = c.node->used_slots;
+		} else {
+			c.index = -1;
+		}
+		c.advance();
+		return c;
+	}
+	bool live_slot() const
+	{
+		return node->deleted_slots == 0 || node->slots[index] != nullptr;
+	}
+	// Moves to the next visited slot, or to the end (node null).
+	void advance()
+	{
+		for (;;) {
+			if (Backward) {
+				if (--index >= 0) {
+					if (live_slot())
+						return;
+					continue;
+				}
+				if (node == head) {
+					node = nullptr;
+					return;
+				}
+				node = node->prev;
+				index = node->used_slots;
+			} else {
+				if (++index < node->used_slots) {
+					if (live_slot())
+						return;
+					continue;
+				}
+				node = node->next;
+				if (node == head) {
+					node = nullptr;
+					return;
+				}
+				index = -1;
+			}
+		}
+	}
+	explicit operator bool() const { return node != nullptr; }
+	T *operator*() const { return static_cast<T *>(node->slots[index]); }
+	list_cursor &operator++()
+	{
+		advance();
+		return *this;
+	}
+	bool operator!=(const list_cursor &other) const
+	{
+		return node != other.node || (node && index != other.index);
+	}
+	T **slot() const { return reinterpret_cast<T **>(&node->slots[index]); }
+	void replace(T *entry) { node->slots[index] = entry; }
+	void remove()
+	{
+		node->slots[index] = nullptr;
+		node->deleted_slots++;
+	}
+	void insert_before(T *entry)
+	{
+		if (node->used_slots >= PTR_LIST_NODE_SLOTS) {
+			ptr_list_split_node(node);
+			if (index >= node->used_slots) {
+				index -= node->used_slots;
+				node = node->next;
+			}
+		}
+		for (int i = node->used_slots; i > index; i--)
+			node->slots[i] = node->slots[i - 1];
+		node->slots[index] = entry;
+		node->used_slots++;
+		index++;
+	}
+};
+
+template <class T>
+struct list_range {
+	ptr_list *head;
+	list_cursor<T> begin() const { return list_cursor<T>::start(head); }
+	list_cursor<T> end() const { return list_cursor<T>{ head, nullptr, 0 }; }
+};
+template <class T>
+struct list_reverse_range {
+	ptr_list *head;
+	list_cursor<T, true> begin() const { return list_cursor<T, true>::start(head); }
+	list_cursor<T, true> end() const { return list_cursor<T, true>{ head, nullptr, 0 }; }
+};
+
+template <class T>
+list_cursor<T> begin(const list<T> &l) { return list_cursor<T>::start(l.head); }
+template <class T>
+list_cursor<T> end(const list<T> &l) { return list_cursor<T>{ l.head, nullptr, 0 }; }
+template <class T>
+list_reverse_range<T> reverse(const list<T> &l) { return { l.head }; }
+template <class T>
+list_cursor<T> walk(const list<T> &l) { return list_cursor<T>::start(l.head); }
+template <class T>
+list_cursor<T, true> reverse_walk(const list<T> &l) { return list_cursor<T, true>::start(l.head); }
+
+template <class T>
+T **add_ptr_list(list<T> *l, T *entry) { return reinterpret_cast<T **>(__add_ptr_list(&l->head, entry)); }
+template <class T>
+T **add_ptr_list_tag(list<T> *l, T *entry, unsigned long tag)
+{
+	return reinterpret_cast<T **>(__add_ptr_list_tag(&l->head, entry, tag));
+}
+template <class T> int ptr_list_size(list<T> l) { return ptr_list_size(l.head); }
+template <class T> bool ptr_list_is_empty(list<T> l) { return ptr_list_is_empty(l.head); }
+template <class T> bool ptr_list_has_several(list<T> l) { return ptr_list_has_several(l.head); }
+template <class T> T *first_entry(list<T> l) { return static_cast<T *>(ptr_list_first_entry(l.head)); }
+template <class T> T *last_entry(list<T> l) { return static_cast<T *>(ptr_list_last_entry(l.head)); }
+template <class T> T *entry_at(list<T> l, unsigned i) { return static_cast<T *>(ptr_list_entry_at(l.head, i)); }
+template <class T> bool ptr_list_contains(list<T> l, const T *e) { return ptr_list_contains(l.head, e); }
+template <class T> int delete_ptr_list_entry(list<T> *l, T *e, int count) { return delete_ptr_list_entry(&l->head, e, count); }
+template <class T> int replace_ptr_list_entry(list<T> *l, T *o, T *n, int count)
+{
+	return replace_ptr_list_entry(&l->head, o, n, count);
+}
+template <class T> T *undo_last(list<T> *l) { return static_cast<T *>(ptr_list_undo_last(&l->head)); }
+template <class T> T *pop_last(list<T> *l) { return static_cast<T *>(ptr_list_pop_last(&l->head)); }
+template <class T> void append_all(list<T> source, list<T> *dest) { ptr_list_append_all(source.head, &dest->head); }
+template <class T> void move_into(list<T> *dest, list<T> *source)
+{
+	ptr_list_move_into(&dest->head, source->head);
+	source->head = nullptr;
+}
+template <class T> void free_all(list<T> *l) { ptr_list_free_all(&l->head); }
+template <class T> void compact(list<T> *l) { ptr_list_compact(&l->head); }
+// The comparison is a template argument so that it is called with its own
+// type: sort_list<symbol, compare_symbols>(&list).
+template <class T, int (*Compare)(const T *, const T *)>
+void sort_list(list<T> *l)
+{
+	merge_sort_list(&l->head, [](const void *a, const void *b) {
+		return Compare(static_cast<const T *>(a), static_cast<const T *>(b));
+	});
+}
+
+// Tagged entries carry two bits in their low bits.
+template <class T> T *untag(T *entry) { return reinterpret_cast<T *>(reinterpret_cast<uintptr_t>(entry) & ~uintptr_t(3)); }
+template <class T> unsigned long tag_of(T *entry) { return reinterpret_cast<uintptr_t>(entry) & 3; }
+
+// ---------------------------------------------------------------------------
+// scope.cpp: scopes
+// ---------------------------------------------------------------------------
+
+struct scope {
+	symbol_list symbols;
+	scope *enclosing;
+};
+
+DECLARE_ALLOCATOR(scope, scope)
+
+extern scope builtin_scope_record;
+extern scope *block_scope, *function_scope, *file_scope, *global_scope, *label_scope;
+
+scope *new_file_scope();
+void open_file_scope();
+void close_file_scope();
+void push_block_scope();
+void pop_block_scope();
+void push_function_scope();
+void pop_function_scope();
+void push_label_scope();
+void pop_label_scope();
+void add_symbol_to_scope(symbol *sym, scope *s);
+void set_symbol_block_scope(symbol *sym);
+void move_symbol_to_scope(symbol *sym, scope *s);
+bool scope_is_not_current_block(scope *s);
+bool scope_is_visible_from(scope *outer, scope *inner);
+
+// ---------------------------------------------------------------------------
+// symbol.cpp: symbols, their kinds and namespaces, binding and lookup
+// ---------------------------------------------------------------------------
+
+enum symbol_kind : uint8_t {
+	SYM_UNINITIALIZED,
+	SYM_PREPROCESSOR,
+	SYM_BASETYPE,
+	SYM_NODE,
+	SYM_POINTER,
+	SYM_FUNCTION,
+	SYM_ARRAY,
+	SYM_STRUCT,
+	SYM_UNION,
+	SYM_ENUM,
+	SYM_TYPEOF,
+	SYM_BITFIELD,
+	SYM_LABEL,
+	SYM_RESTRICT,
+	SYM_FOULED,
+	SYM_KEYWORD,
+	SYM_BAD,
+};
+
+enum symbol_namespace : unsigned {
+	NS_NONE = 0,
+	NS_MACRO = 1,
+	NS_TYPENAME = 2,
+	NS_TAG = 4,
+	NS_LABEL = 8,
+	NS_ORDINARY = 16,
+	NS_JUMP_TARGET = 32,
+	NS_DIRECTIVE = 64,
+	NS_UNDEF = 128,
+	NS_KEYWORD = 256,
+};
+
+enum macro_strength : unsigned {
+	MACRO_WEAK = 0,
+	MACRO_NORMAL = 1,
+	MACRO_STRONG = 2,
+};
+
+// Modifier bits of a ctype.
+enum : uint64_t {
+	MOD_AUTO = 0x1,
+	MOD_REGISTER = 0x2,
+	MOD_STATIC = 0x4,
+	MOD_EXTERN = 0x8,
+	MOD_TOPLEVEL = 0x10,
+	MOD_TLS = 0x20,
+	MOD_INLINE = 0x40,
+	MOD_ASSIGNED = 0x80,
+	MOD_ADDRESSABLE = 0x100,
+	MOD_CONST = 0x200,
+	MOD_VOLATILE = 0x400,
+	MOD_RESTRICT = 0x800,
+	MOD_ATOMIC = 0x1000,
+	MOD_SIGNED = 0x2000,
+	MOD_UNSIGNED = 0x4000,
+	MOD_EXPLICITLY_SIGNED = 0x8000,
+	MOD_GNU_INLINE = 0x10000,
+	MOD_USERTYPE = 0x20000,
+	MOD_UNUSED = 0x400000,
+	MOD_SAFE = 0x800000,
+	MOD_PURE = 0x1000000,
+	MOD_BITWISE = 0x2000000,
+	MOD_NOCAST = 0x4000000,
+	MOD_NODEREF = 0x8000000,
+	MOD_NORETURN = 0x10000000,
+	MOD_EXTERNALLY_VISIBLE = 0x20000000,
+};
+
+// Storage bits that a node chain does not pass on to the symbol it folds into.
+constexpr uint64_t MOD_NON_INHERITED = MOD_AUTO | MOD_REGISTER | MOD_STATIC | MOD_EXTERN |
+                                       MOD_TOPLEVEL | MOD_INLINE;
+static_assert(MOD_NON_INHERITED == 0x5F);
+
+struct context {
+	::expression *expression;
+	int32_t in;
+	int32_t out;
+};
+
+DECLARE_ALLOCATOR(context, context)
+
+struct ctype {
+	symbol *base_type;
+	uint64_t modifiers;
+	uint64_t alignment;
+	context_list contexts;
+	ident *address_space;
+};
+
+// Bits of symbol::flags; bits 0-7 are the bit offset of a bit-field.
+enum : uint32_t {
+	SYMBOL_BIT_OFFSET_MASK = 0xff,
+	SYMBOL_NOT_LINEARIZABLE = 1u << 8,
+	SYMBOL_VARIADIC = 1u << 9,
+	SYMBOL_INIT_LINEARIZED = 1u << 10,
+	SYMBOL_EXAMINED = 1u << 11,
+	SYMBOL_INLINING = 1u << 12,
+	SYMBOL_EVALUATED = 1u << 13,
+	SYMBOL_HAS_FLEX_ARRAY = 1u << 14,
+	SYMBOL_DESIGNATED_INIT = 1u << 16,
+	SYMBOL_FORCED_ARG = 1u << 17,
+	SYMBOL_QUEUED_INLINE = 1u << 18,
+	SYMBOL_BUILTIN = 1u << 19,
+	SYMBOL_TO_RENAME = 1u << 20,
+	SYMBOL_PACKED = 1u << 21,
+	SYMBOL_TRANSPARENT_UNION = 1u << 22,
+	SYMBOL_RANK_SHIFT = 23,
+	SYMBOL_RANK_MASK = 7u << 23,
+};
+
+enum : uint8_t {
+	DISSECT_EXAMINED = 0x1,
+	DISSECT_MEMBERS_REPORTED = 0x2,
+};
+
+// Hooks of dynamic macros and directives; their routines belong to the preprocessor.
+typedef void (*macro_expand_simple_fn)(token *tok, symbol *sym);
+typedef int (*macro_expand_args_fn)(token *tok, symbol *sym, token *args);
+typedef int (*directive_handler_fn)(int stream, token **line, token *tok);
+struct basic_block;
+
+struct symbol {
+	symbol_kind type;
+	unsigned ns : 9;   // the symbol's namespace bits ("namespace" is taken in C++)
+	unsigned used : 1;
+	unsigned macro_strength : 2;
+	unsigned enumerator : 1;
+	unsigned bound : 1;
+	position pos;
+	position end_position;
+	::ident *ident;
+	symbol *next_same_ident;
+	symbol *replacement;
+	::scope *scope;
+	union {
+		symbol *earlier_decl;
+		symbol *next_member;
+	};
+	symbol_hooks *hooks;
+	union {
+		struct {   // NS_MACRO
+			token *expansion;
+			token *arglist;
+			::scope *used_in;
+			macro_expand_simple_fn expand_simple;
+			macro_expand_args_fn expand_with_args;
+		};
+		struct {   // NS_DIRECTIVE
+			directive_handler_fn handler;
+			int32_t normal;
+		};
+		struct {   // SYM_LABEL
+			::scope *label_use_scope;
+			position label_use_pos;
+			uint64_t label_modifiers;
+		};
+		struct {   // objects and types
+			int64_t offset;
+			int32_t bit_size;
+			uint32_t flags;
+			expression *array_size;
+			::ctype ctype;
+			symbol_list arguments;
+			::statement *statement;   // function body, label statement, switch
+			symbol_list symbols;
+			::statement *inline_body;
+			symbol_list inline_symbols;
+			expression *initializer;
+			::entrypoint *entrypoint;
+			symbol *definition;
+			union {
+				basic_block *label_block;
+				struct {
+					uint8_t dissect_kind;
+					uint8_t dissect_state;
+				};
+			};
+			pseudo_t pseudo;
+		};
+	};
+};
+
+// A label's statement shares the place of an object's: the label layout is
+// only three fields long, so `statement` lies beyond them in both.
+static_assert(offsetof(symbol, statement) > offsetof(symbol, label_modifiers));
+
+DECLARE_ALLOCATOR(symbol, symbol)
+
+inline int symbol_rank(const symbol *sym)
+{
+	int r = (sym->flags >> SYMBOL_RANK_SHIFT) & 7;
+	return r >= 4 ? r - 8 : r;
+}
+inline void set_symbol_rank(symbol *sym, int rank)
+{
+	sym->flags = (sym->flags & ~SYMBOL_RANK_MASK) | ((uint32_t(rank) & 7) << SYMBOL_RANK_SHIFT);
+}
+
+extern symbol_list translation_unit_used_list;
+extern ident bad_address_space;
+
+symbol *alloc_symbol(position pos, int kind);
+context *new_context_record();
+symbol *lookup_symbol(ident *id, unsigned ns_mask);
+void bind_symbol(symbol *sym, ident *id, unsigned ns);
+void attach_symbol_to_ident(symbol *sym, ident *id, unsigned ns, scope *s);
+symbol *create_symbol(int stream, const char *name, int kind, unsigned ns);
+void link_earlier_declaration(symbol *sym);
+void merge_node_qualifiers(symbol *sym, symbol *base);
+symbol *note_inline_use(symbol *sym);
+const char *symbol_kind_name(unsigned kind);
+void init_symbols();
+
+// ---------------------------------------------------------------------------
+// options.cpp: option variables (the option tables arrive with the command line)
+// ---------------------------------------------------------------------------
+
+extern const char *diag_prefix;
+extern uint32_t fmax_errors;
+extern int32_t fmax_warnings;
+extern int tabstop;
+extern int Wcorvel_error;
+extern int Wnewline_eof;
+extern int Wshadow;

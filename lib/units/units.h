@@ -1,0 +1,21 @@
+// Subsystem 2 of corvel: the units built as separate objects of the library
+// (driver and diagnostics, preprocessor, predefined macros, printers, ...).
+// Each section lists one unit's records and functions.
+#pragma once
+
+#include "foundation.h"
+
+// ---------------------------------------------------------------------------
+// diagnostics.cpp (driver-unit): compiler-style messages and error limits
+// ---------------------------------------------------------------------------
+
+// Bit 0: an error since it was last cleared; bit 1: a file was read with errors.
+extern int has_error;
+// Name of the file being processed; compared by identity with stream names.
+extern const char *base_filename;
+
+void info(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+[[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+[[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);

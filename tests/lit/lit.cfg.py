@@ -1,0 +1,21 @@
+# lit configuration for corvel's end-to-end fixtures.
+import os
+import lit.formats
+
+config.name = 'corvel'
+config.test_format = lit.formats.ShTest(execute_external=False)
+config.suffixes = ['.c']
+config.excludes = ['Inputs']
+config.test_source_root = os.path.dirname(__file__)
+
+tools_dir = lit_config.params.get('tools_dir')
+filecheck = lit_config.params.get('filecheck', 'FileCheck-14')
+if not tools_dir:
+    lit_config.fatal('run lit with --param tools_dir=<build>/tests')
+
+# Output of the runs stays in the build tree.
+config.test_exec_root = os.path.join(tools_dir, 'lit')
+
+config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
+config.substitutions.append(('FileCheck', filecheck))
+config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'

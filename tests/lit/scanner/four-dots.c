@@ -1,0 +1,6 @@
+// Four dots are an ellipsis and one dot.
+// RUN: cd %S && %token-dump four-dots.c 2>&1 | FileCheck %s
+....
+// CHECK:      3:1 SPECIAL nl ...
+// CHECK-NEXT: 3:4 SPECIAL - .
+// CHECK-NEXT: {{[0-9]+}}:0 STREAM_END

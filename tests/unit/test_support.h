@@ -1,0 +1,73 @@
+// Helpers shared by the unit tests.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+
+#include "units.h"
+
+// Stream 0 and the static identifiers exist once per process.
+inline void ensure_symbols_initialized()
+{
+	static bool done;
+	if (!done) {
+		init_symbols();
+		done = true;
+	}
+}
+
+// A fresh input stream that diagnostics treat as the file being processed.
+inline int test_file_stream(const char *name)
+{
+	ensure_symbols_initialized();
+	int nr = init_stream(nullptr, name, -1, nullptr);
+	base_filename = stream_name(nr);
+	return nr;
+}
+
+inline position test_position(int stream, int line, int column)
+{
+	position pos = {};
+	pos.stream = stream;
+	pos.line = line;
+	pos.column = column;
+	return pos;
+}
+
+// Lets warnings and notes print again: no error pending, no limits, and
+// `info` re-enabled (an error at a silent position does exactly that
+// without printing or counting).
+inline void reset_diagnostics()
+{
+	has_error = 0;
+	fmax_errors = UINT32_MAX;
+	fmax_warnings = -1;
+	Wcorvel_error = 0;
+	position silent = {};
+	silent.type = TOKEN_SILENT_ERROR;
+	corvel_error(silent, "reset");
+}
+
+// Runs `body` in a freshly started copy of the test program (so the
+// diagnostics' private counters start at zero) and expects it to write
+// exactly `expected` to standard error.
+#define EXPECT_STDERR_IN_FRESH_PROCESS(body, expected)                                        \
+	do {                                                                                  \
+		GTEST_FLAG_SET(death_test_style, "threadsafe");                              \
+		EXPECT_EXIT(                                                                  \
+			{                                                                     \
+				testing::internal::CaptureStderr();                          \
+				body;                                                         \
+				std::string got_ = testing::internal::GetCapturedStderr();   \
+				std::string want_ = (expected);                              \
+				if (got_ != want_) {                                          \
+					fprintf(stderr, "stderr was:\n%s\nexpected:\n%s", got_.c_str(), \
+					        want_.c_str());                               \
+					exit(1);                                              \
+				}                                                             \
+				exit(0);                                                      \
+			},                                                                    \
+			testing::ExitedWithCode(0), "");                                      \
+	} while (0)
