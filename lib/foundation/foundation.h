@@ -868,6 +868,145 @@ const char *symbol_kind_name(unsigned kind);
 void init_symbols();
 
 // ---------------------------------------------------------------------------
+// ctype.cpp: the built-in C types and their table
+// examine_type.cpp: type examination (sizes, alignment, member layout)
+// ---------------------------------------------------------------------------
+
+// Type-size variables; target_init adjusts them before init_ctype reads them.
+extern int bits_in_bool, bits_in_char, bits_in_short, bits_in_int, bits_in_long, bits_in_longlong;
+extern int max_int_alignment;
+extern int bits_in_float, bits_in_double, bits_in_longdouble, max_fp_alignment;
+extern int bits_in_pointer, pointer_alignment;
+extern int bits_in_enum, enum_alignment;
+extern int max_alignment;
+
+// The abstract bases of every integer and every floating type.
+extern symbol int_type, fp_type;
+
+#define BUILTIN_CTYPES(X)                                                                  \
+	X(bool_ctype) X(void_ctype) X(type_ctype) X(incomplete_ctype) X(auto_type_ctype)   \
+	X(bad_ctype) X(char_ctype) X(schar_ctype) X(uchar_ctype) X(short_ctype)            \
+	X(sshort_ctype) X(ushort_ctype) X(int_ctype) X(sint_ctype) X(uint_ctype)           \
+	X(long_ctype) X(slong_ctype) X(ulong_ctype) X(llong_ctype) X(sllong_ctype)         \
+	X(ullong_ctype) X(int128_ctype) X(sint128_ctype) X(uint128_ctype) X(float_ctype)   \
+	X(double_ctype) X(ldouble_ctype) X(float32_ctype) X(float32x_ctype)                \
+	X(float64_ctype) X(float64x_ctype) X(float128_ctype) X(string_ctype) X(ptr_ctype)  \
+	X(null_ctype) X(label_ctype) X(symbol_address_ctype) X(schar_pointer_ctype)        \
+	X(short_pointer_ctype) X(int_pointer_ctype) X(uint_pointer_ctype)                  \
+	X(long_pointer_ctype) X(ulong_pointer_ctype) X(llong_pointer_ctype)                \
+	X(ullong_pointer_ctype) X(size_t_pointer_ctype) X(intmax_pointer_ctype)            \
+	X(ptrdiff_pointer_ctype) X(const_ptr_ctype) X(const_string_ctype)                  \
+	X(const_wchar_pointer_ctype) X(const_void_ctype) X(const_char_ctype)               \
+	X(const_wchar_ctype) X(volatile_void_ctype) X(volatile_ptr_ctype)                  \
+	X(volatile_bool_ctype) X(volatile_bool_pointer_ctype)
+
+#define DECLARE_CTYPE(name) extern symbol name;
+BUILTIN_CTYPES(DECLARE_CTYPE)
+#undef DECLARE_CTYPE
+
+// Type aliases: each designates one of the built-in types above.
+#define CTYPE_ALIASES(X)                                                                   \
+	X(size_t_ctype) X(ssize_t_ctype) X(ptrdiff_ctype) X(intptr_ctype) X(uintptr_ctype) \
+	X(intmax_ctype) X(uintmax_ctype) X(int64_ctype) X(uint64_ctype) X(int32_ctype)     \
+	X(uint32_ctype) X(wchar_ctype) X(wint_ctype) X(fast8_ctype) X(ufast8_ctype)        \
+	X(fast16_ctype) X(ufast16_ctype) X(fast32_ctype) X(ufast32_ctype) X(fast64_ctype)  \
+	X(ufast64_ctype) X(sig_atomic_ctype)
+
+#define DECLARE_CTYPE_ALIAS(name) extern symbol *name;
+CTYPE_ALIASES(DECLARE_CTYPE_ALIAS)
+#undef DECLARE_CTYPE_ALIAS
+
+extern symbol_list restricted_types, fouled_types;
+
+void init_ctype();
+
+struct layout_state {
+	uint64_t max_align;
+	uint64_t next_bit;
+	int round_to_alignment;
+	uint8_t has_flex;
+	uint8_t packed;
+	symbol *flex_member;
+};
+
+symbol *examine_type_size(symbol *sym);
+symbol *examine_node_layout(symbol *sym);
+symbol *resolve_base_type(symbol *sym);
+symbol *examine_pointer_target(symbol *sym);
+void examine_aggregate_layout(symbol *sym, int is_struct);
+void place_struct_member(symbol *member, layout_state *state);
+void place_union_member(symbol *member, layout_state *state);
+void examine_anonymous_member(symbol *member);
+void new_fouled_twin(symbol *type);
+symbol *find_fouled_twin(symbol *type);
+
+// ---------------------------------------------------------------------------
+// target.cpp: target selection and data models
+// target_builtin.cpp: the descriptions of arm, arm64, bfin, i386, x86-64, x32
+// ---------------------------------------------------------------------------
+
+struct builtin_fn;
+struct asm_operand;
+
+enum machine_kind : int {
+	MACH_ARM, MACH_ARM64, MACH_I386, MACH_X86_64, MACH_MIPS32, MACH_MIPS64, MACH_PPC32,
+	MACH_PPC64, MACH_RISCV32, MACH_RISCV64, MACH_SPARC32, MACH_SPARC64, MACH_S390,
+	MACH_S390X, MACH_ALPHA, MACH_BFIN, MACH_H8300, MACH_M68K, MACH_MICROBLAZE, MACH_NDS32,
+	MACH_NIOS2, MACH_OPENRISC, MACH_SH, MACH_XTENSA, MACH_UNKNOWN,
+};
+enum : int { MACHINE_COUNT = MACH_UNKNOWN };
+
+enum data_model : int {
+	DATA_MODEL_32 = 0,
+	DATA_MODEL_X32 = 1,
+	DATA_MODEL_LP64 = 2,
+	DATA_MODEL_LLP64 = 3,
+};
+
+enum os_kind : int {
+	OS_NONE = 1, OS_UNIX, OS_CYGWIN, OS_DARWIN, OS_FREEBSD, OS_LINUX, OS_NETBSD, OS_OPENBSD, OS_SUNOS,
+};
+
+enum cmodel_kind : int {
+	CMODEL_NONE, CMODEL_KERNEL, CMODEL_LARGE, CMODEL_MEDANY, CMODEL_MEDIUM, CMODEL_MEDLOW,
+	CMODEL_PIC, CMODEL_SMALL, CMODEL_TINY,
+};
+
+enum float_abi_kind : int { FLOAT_ABI_HARD, FLOAT_ABI_SOFT, FLOAT_ABI_SOFTFP };
+
+struct target_desc {
+	int32_t machine;
+	int32_t data_model;
+	uint8_t big_endian : 1;
+	uint8_t unsigned_char : 1;
+	uint8_t size_t_long : 1;
+	uint8_t has_int128 : 1;
+	uint64_t default_flags;
+	symbol *wchar;
+	symbol *wint;
+	int32_t long_double_bits;
+	int32_t max_fp_align;
+	const target_desc *sibling_32;
+	const target_desc *sibling_x32;
+	const target_desc *sibling_64;
+	const builtin_fn *builtins;
+	void (*init)(const target_desc *target);
+	void (*parse_march)(const char *arg);
+	void (*predefine_arch)(const target_desc *target);
+	const char *(*asm_constraint_arch)(asm_operand *op, int c, const char *rest);
+};
+
+extern const target_desc *arch_target;
+extern const target_desc target_default;
+extern const target_desc *targets[MACHINE_COUNT];
+extern const target_desc target_arm, target_arm64, target_bfin, target_i386, target_x86_64, target_x32;
+
+int parse_arch_name(const char *name);
+void parse_os_name(const char *name);
+void target_config(int machine);
+void target_init();
+
+// ---------------------------------------------------------------------------
 // options.cpp: option variables (the option tables arrive with the command line)
 // ---------------------------------------------------------------------------
 

@@ -19,3 +19,13 @@ void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
+
+// ---------------------------------------------------------------------------
+// driver.cpp (driver-unit): the front-end driver
+// ---------------------------------------------------------------------------
+
+// The pre-buffer: start-up text tokenized as stream 0, piece after piece.
+extern token *pre_buffer_begin;
+extern token **pre_buffer_next;
+
+void add_pre_buffer(const char *format, ...) CORVEL_PRINTF(1, 2);
