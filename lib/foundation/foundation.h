@@ -1007,13 +1007,183 @@ void target_config(int machine);
 void target_init();
 
 // ---------------------------------------------------------------------------
-// options.cpp: option variables (the option tables arrive with the command line)
+// options.cpp: option variables, option tables and their row handlers
+// command_line.cpp: handle_switch, the table matchers, handle_switch_finalize
 // ---------------------------------------------------------------------------
 
+enum standard_kind : int {
+	STANDARD_C89 = 2,
+	STANDARD_GNU89 = 3,
+	STANDARD_C94 = 4,
+	STANDARD_C99 = 6,
+	STANDARD_GNU99 = 7,
+	STANDARD_C11 = 8,
+	STANDARD_GNU11 = 9,
+	STANDARD_C17 = 10,
+	STANDARD_GNU17 = 11,
+};
+
+enum : int { MAX_CMDLINE_INCLUDE = 20 };
+
+extern int do_output;
+extern int gcc_major, gcc_minor, gcc_patchlevel;
 extern const char *diag_prefix;
-extern uint32_t fmax_errors;
-extern int32_t fmax_warnings;
+extern const char *gcc_base_dir;
+extern const char *multiarch_dir;
+extern int standard;                  // a standard_kind
+extern int arch_float_abi;            // a float_abi_kind
+extern int arch_m64;                  // a data_model
+extern int arch_os;                   // an os_kind
+extern int arch_cmodel;               // a cmodel_kind
+extern int arch_big_endian;
+extern int arch_msize_long;
+extern int fhosted;
+extern uint32_t fmax_errors;          // all ones: unlimited
+extern int32_t fmax_warnings;         // -1: unlimited
+extern uint64_t fmemcpy_max_count;
+extern uint64_t fpass_mask;           // pass bits 2, 4, 8
+extern uint64_t fdump_ir;             // dump bits 2, 4, 16
 extern int tabstop;
-extern int Wcorvel_error;
-extern int Wnewline_eof;
-extern int Wshadow;
+extern int preprocess_only;
+extern int dump_macro_defs, dump_macros_only;
+extern int optimize_level, optimize_size;
+extern int verbose;
+extern const char *outfile;
+extern const char *cmdline_include[MAX_CMDLINE_INCLUDE];
+extern int cmdline_include_nr;
+extern int fpic, fpie;                // levels 0, 1 (-fpic, -fpie), 2 (-fPIC, -fPIE)
+extern int fshort_wchar;
+extern int funsigned_bitfields;
+extern int funsigned_char;
+extern int fmem_report;
+extern const char *const version_string;
+
+// The -W switches, in table order: option name, variable, default.
+// A switch holds 0 (off), 1 (on) or 2 (forced off by a "no" form) until
+// handle_switch_finalize turns 2 into 0; -1 leaves the choice to the
+// language standard.
+#define WARNING_SWITCHES(X)                                                                   \
+	X("address", Waddress, 0)                                                             \
+	X("address-space", Waddress_space, 1)                                                 \
+	X("bitwise", Wbitwise, 1)                                                             \
+	X("bitwise-pointer", Wbitwise_pointer, 0)                                             \
+	X("cast-from-as", Wcast_from_as, 0)                                                   \
+	X("cast-to-as", Wcast_to_as, 0)                                                       \
+	X("cast-truncate", Wcast_truncate, 1)                                                 \
+	X("constant-suffix", Wconstant_suffix, 0)                                             \
+	X("constexpr-not-const", Wconstexpr_not_const, 0)                                     \
+	X("context", Wcontext, 1)                                                             \
+	X("decl", Wdecl, 1)                                                                   \
+	X("declaration-after-statement", Wdeclaration_after_statement, -1)                    \
+	X("default-bitfield-sign", Wdefault_bitfield_sign, 0)                                 \
+	X("designated-init", Wdesignated_init, 1)                                             \
+	X("do-while", Wdo_while, 0)                                                           \
+	X("enum-mismatch", Wenum_mismatch, 1)                                                 \
+	X("external-function-has-definition", Wexternal_function_has_definition, 1)           \
+	X("flexible-array-array", Wflexible_array_array, 1)                                   \
+	X("flexible-array-nested", Wflexible_array_nested, 0)                                 \
+	X("flexible-array-sizeof", Wflexible_array_sizeof, 0)                                 \
+	X("flexible-array-union", Wflexible_array_union, 0)                                   \
+	X("implicit-int", Wimplicit_int, 1)                                                   \
+	X("init-cstring", Winit_cstring, 0)                                                   \
+	X("int-to-pointer-cast", Wint_to_pointer_cast, 1)                                     \
+	X("memcpy-max-count", Wmemcpy_max_count, 1)                                           \
+	X("non-pointer-null", Wnon_pointer_null, 1)                                           \
+	X("newline-eof", Wnewline_eof, 1)                                                     \
+	X("old-initializer", Wold_initializer, 1)                                             \
+	X("old-style-definition", Wold_style_definition, 1)                                   \
+	X("one-bit-signed-bitfield", Wone_bit_signed_bitfield, 1)                             \
+	X("override-init", Woverride_init, 1)                                                 \
+	X("override-init-all", Woverride_init_all, 0)                                         \
+	X("paren-string", Wparen_string, 0)                                                   \
+	X("past-deep-designator", Wpast_deep_designator, 0)                                   \
+	X("pedantic", Wpedantic, 0)                                                           \
+	X("pointer-to-int-cast", Wpointer_to_int_cast, 1)                                     \
+	X("ptr-subtraction-blows", Wptr_subtraction_blows, 0)                                 \
+	X("return-void", Wreturn_void, 0)                                                     \
+	X("shadow", Wshadow, 0)                                                               \
+	X("shift-count-negative", Wshift_count_negative, 1)                                   \
+	X("shift-count-overflow", Wshift_count_overflow, 1)                                   \
+	X("sizeof-bool", Wsizeof_bool, 0)                                                     \
+	X("strict-prototypes", Wstrict_prototypes, 1)                                         \
+	X("pointer-arith", Wpointer_arith, 0)                                                 \
+	X("corvel-error", Wcorvel_error, 2)                                                   \
+	X("tautological-compare", Wtautological_compare, 0)                                   \
+	X("transparent-union", Wtransparent_union, 0)                                         \
+	X("typesign", Wtypesign, 0)                                                           \
+	X("undef", Wundef, 0)                                                                 \
+	X("uninitialized", Wuninitialized, 1)                                                 \
+	X("union-cast", Wunion_cast, 0)                                                       \
+	X("universal-initializer", Wuniversal_initializer, 0)                                 \
+	X("unknown-attribute", Wunknown_attribute, 0)                                         \
+	X("vla", Wvla, 1)
+
+// The -v debug switches: option name and variable; all start off.
+#define DEBUG_SWITCHES(X)                   \
+	X("compound", debug_compound)       \
+	X("dead", debug_dead)               \
+	X("domtree", debug_domtree)         \
+	X("entry", debug_entry)             \
+	X("ir", debug_ir)                   \
+	X("postorder", debug_postorder)
+
+#define DECLARE_WARNING_SWITCH(name, variable, initial) extern int variable;
+WARNING_SWITCHES(DECLARE_WARNING_SWITCH)
+#undef DECLARE_WARNING_SWITCH
+#define DECLARE_DEBUG_SWITCH(name, variable) extern int variable;
+DEBUG_SWITCHES(DECLARE_DEBUG_SWITCH)
+#undef DECLARE_DEBUG_SWITCH
+
+enum : int { WARNING_SWITCH_COUNT = 54, DEBUG_SWITCH_COUNT = 6 };
+
+// Bits of option_flag::mask for rows without a handler.
+enum : uint32_t { FLAG_INVERT = 0x1, FLAG_FIXED_VALUE = 0x2 };
+
+struct option_flag;
+// A row handler gets the whole argument (with its '-'), the text after the
+// row's name, the row and whether the "no-" form was given; non-zero when
+// it handled the option.
+typedef int (*option_handler)(const char *argument, const char *rest, const option_flag *row,
+                              int negated);
+
+// One row of a flag table (-f, -m, -p) or of the -W and -v switch tables.
+// A trailing '=' belongs to the name; a table ends with a row without name.
+struct option_flag {
+	const char *name;
+	int *flag;                  // the variable the row sets, or none
+	option_handler handler;
+	uint32_t mask;              // FLAG_ bits, or the handler's parameter
+	int32_t value;              // the fixed value
+};
+
+// One row of a value table: "*" matches any value, "?" ends the table and
+// rejects every value that reached it; otherwise a row without name ends it.
+struct option_value {
+	const char *name;
+	int32_t value;
+};
+
+// A long option ("--name"); the handler gets the text after the name and
+// the slot, and returns the last slot it used.
+struct long_option {
+	const char *name;
+	bool takes_argument;
+	char **(*handler)(const char *text, char **slot);
+};
+
+extern const option_flag f_option_table[];
+extern const option_flag m_option_table[];
+extern const option_flag p_option_table[];
+extern const option_flag warning_option_table[];
+extern const option_flag debug_option_table[];
+extern const long_option long_option_table[];
+extern const option_value standard_table[];   // the dialect names of -std=
+
+// `slot` points into an argument vector that ends with a null pointer (as
+// main's does), `option` is *slot without its leading '-'. Returns the
+// last slot used: `slot`, or the next one when the option took a value.
+char **handle_switch(char *option, char **slot);
+void handle_switch_finalize();
+int match_flag_table(const char *argument, const char *word, const option_flag *table);
+int match_value_table(const char *argument, const char *text, const option_value *table,
+                      int *variable);

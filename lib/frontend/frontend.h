@@ -288,7 +288,20 @@ struct builtin_fn {
 symbol *typecheck_expression(expression *expr);
 
 // ---------------------------------------------------------------------------
+// expand.cpp: constant folding and cost
+// ---------------------------------------------------------------------------
+
+// Set while the constant queries fold, to keep folding warnings quiet.
+extern bool silent_folding;
+int expand_expression(expression *expr);
+
+// ---------------------------------------------------------------------------
 // constant_query.cpp: constant values of expressions
 // ---------------------------------------------------------------------------
 
+long long expression_value_of_kind(expression *expr, int kind);
+long long get_expression_value(expression *expr);
+long long get_integer_constant_value(expression *expr);
 long long get_expression_value_silent(expression *expr);
+int expression_truth_value(expression *expr);
+int is_zero_constant(expression *expr);

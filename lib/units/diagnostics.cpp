@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "units.h"
+#include "frontend.h"
 
 int has_error;
 const char *base_filename = "command-line";
@@ -136,4 +136,13 @@ void die(const char *format, ...)
 	va_end(args);
 	fprintf(stderr, "%s%s\n", diag_prefix, text);
 	exit(1);
+}
+
+void expression_error(expression *expr, const char *format, ...)
+{
+	va_list args;
+	va_start(args, format);
+	do_error(expr->pos, format, args);
+	va_end(args);
+	expr->ctype = &bad_ctype;
 }

@@ -19,6 +19,8 @@ void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
+// An error at the expression; the expression's type becomes bad_ctype.
+void expression_error(expression *expr, const char *format, ...) CORVEL_PRINTF(2, 3);
 
 // ---------------------------------------------------------------------------
 // driver.cpp (driver-unit): the front-end driver
@@ -29,3 +31,28 @@ extern token *pre_buffer_begin;
 extern token **pre_buffer_next;
 
 void add_pre_buffer(const char *format, ...) CORVEL_PRINTF(1, 2);
+
+// ---------------------------------------------------------------------------
+// show_type.cpp (tree-print-unit): printers of types
+// ---------------------------------------------------------------------------
+
+// A type text grows from the middle of its area in both directions.
+enum : size_t { TYPE_TEXT_AREA = 1024 };
+struct type_text {
+	char *area;
+	size_t size;
+	char *start;
+	char *end;
+};
+
+void prepend(type_text *text, const char *format, ...) CORVEL_PRINTF(2, 3);
+void append(type_text *text, const char *format, ...) CORVEL_PRINTF(2, 3);
+void do_show_type(symbol *sym, type_text *text);
+const char *show_typename(symbol *sym);
+void show_type(symbol *sym);
+const char *modifier_string(uint64_t modifiers);
+const char *modifier_name(uint64_t modifiers);
+const char *show_as(const ident *as);
+const char *builtin_typename(const symbol *sym);
+const char *builtin_type_suffix(const symbol *sym);
+const char *builtin_ctypename(const ctype *type);

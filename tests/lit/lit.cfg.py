@@ -17,5 +17,6 @@ if not tools_dir:
 config.test_exec_root = os.path.join(tools_dir, 'lit')
 
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
+config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))
 config.substitutions.append(('FileCheck', filecheck))
 config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'

@@ -42,10 +42,11 @@ std::string entry_name(const void *p)
 	if (!p)
 		return "null";
 	const item *it = static_cast<const item *>(p);
-	if (it >= pool && it < pool + 64)
-		return "E" + std::to_string(it - pool);
 	char buf[32];
-	snprintf(buf, sizeof buf, "%p", p);
+	if (it >= pool && it < pool + 64)
+		snprintf(buf, sizeof buf, "E%d", int(it - pool));
+	else
+		snprintf(buf, sizeof buf, "%p", p);
 	return buf;
 }
 

@@ -1,0 +1,24 @@
+// Syntax tree records: expressions, statements, asm operands and _Generic
+// associations, all from their typed allocators.
+#include "frontend.h"
+
+DEFINE_ALLOCATOR(expression, "expressions", 16);
+DEFINE_ALLOCATOR(statement, "statements", 8);
+DEFINE_ALLOCATOR(asmop, "asmops", 8);
+DEFINE_ALLOCATOR(type_expr_map, "type-expr-maps", 8);
+
+expression *alloc_expression(position pos, int kind)
+{
+	expression *expr = __alloc_expression(0);
+	expr->type = expression_kind(kind);
+	expr->pos = pos;
+	return expr;
+}
+
+statement *new_statement(position pos, int kind)
+{
+	statement *stmt = __alloc_statement(0);
+	stmt->type = statement_kind(kind);
+	stmt->pos = pos;
+	return stmt;
+}

@@ -1,0 +1,4 @@
+// -idirafter as the last argument has no directory.
+// RUN: sh -c '%option-check -- -idirafter; echo "exit status $?"' 2>&1 | FileCheck --match-full-lines %s
+// CHECK: missing argument for -idirafter option
+// CHECK-NEXT: exit status 1
