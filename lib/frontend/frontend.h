@@ -305,3 +305,16 @@ long long get_integer_constant_value(expression *expr);
 long long get_expression_value_silent(expression *expr);
 int expression_truth_value(expression *expr);
 int is_zero_constant(expression *expr);
+
+// ---------------------------------------------------------------------------
+// expression_parser.cpp: the expression parser
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// char_constant.cpp: character constants, escapes and string concatenation
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// Start-up entry points of the parser and checker (keywords.cpp, builtin.cpp,
+// parse.cpp, evaluate.cpp): each begins here and grows with its parts.
+// ---------------------------------------------------------------------------

@@ -56,3 +56,26 @@ const char *show_as(const ident *as);
 const char *builtin_typename(const symbol *sym);
 const char *builtin_type_suffix(const symbol *sym);
 const char *builtin_ctypename(const ctype *type);
+
+// ---------------------------------------------------------------------------
+// The preprocessor (preprocess-unit). Each file below has its own section;
+// what one file calls in another is declared in the callee's section.
+// ---------------------------------------------------------------------------
+
+// preprocess.cpp: the main walk, directive dispatch, show_token_sequence
+
+// macro.cpp: macro definitions, #define/#undef, the predefine family, dumps
+
+// expand_macro.cpp: macro expansion
+
+// dynamic_macro.cpp: __LINE__, __FILE__, __COUNTER__, __has_... and friends
+
+// include.cpp: #include, #include_next and the include path
+
+// conditional.cpp: #if, #ifdef, #ifndef, #elif, #else, #endif, include guards
+
+// directive.cpp: #error, #warning, #pragma, #line, #ident
+
+// ---------------------------------------------------------------------------
+// predefine.cpp (predefine-unit): the predefined macros
+// ---------------------------------------------------------------------------

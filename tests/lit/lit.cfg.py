@@ -16,6 +16,9 @@ if not tools_dir:
 # Output of the runs stays in the build tree.
 config.test_exec_root = os.path.join(tools_dir, 'lit')
 
+# Programs live in <build>/, test drivers in <build>/tests/.
+build_dir = os.path.dirname(tools_dir)
+config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
 config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))
 config.substitutions.append(('FileCheck', filecheck))
