@@ -770,8 +770,10 @@ enum : uint8_t {
 };
 
 // Hooks of dynamic macros and directives; their routines belong to the preprocessor.
+// An argument hook gets the name token and the macro's argument records.
+struct macro_argument;
 typedef void (*macro_expand_simple_fn)(token *tok, symbol *sym);
-typedef int (*macro_expand_args_fn)(token *tok, symbol *sym, token *args);
+typedef int (*macro_expand_args_fn)(token *tok, macro_argument *args);
 typedef int (*directive_handler_fn)(int stream, token **line, token *tok);
 struct basic_block;
 

@@ -2,7 +2,7 @@
 // namespace, and linking a redeclaration to its earlier declaration.
 #include <iterator>
 
-#include "units.h"
+#include "frontend.h"
 
 symbol_list translation_unit_used_list;
 ident bad_address_space = { nullptr, nullptr, 6, 0, "bad AS" };
@@ -185,11 +185,12 @@ symbol *create_symbol(int stream, const char *name, int kind, unsigned ns)
 	return sym;
 }
 
-// Start-up of the symbol machinery: stream 0 and the static identifiers.
-// The parser enters its keywords on top of these when it starts.
+// Start-up of the symbol machinery: stream 0, the static identifiers, and
+// the parser's keywords on top of these.
 void init_symbols()
 {
-	init_stream(nullptr, "builtin", -1, nullptr);
+	int stream = init_stream(nullptr, "builtin", -1, nullptr);
 	for (int i = 0; i < STATIC_IDENT_COUNT; i++)
 		insert_static_ident(static_idents[i]);
+	register_parser_keywords(stream);
 }

@@ -125,6 +125,66 @@ void init_x32(const target_desc *)
 	wchar_ctype = &long_ctype;
 }
 
+// Predefine hooks: the architecture's own macros, all with the value 1.
+
+void predefine_arm(const target_desc *)
+{
+	predefine("__arm__", 1, "1");
+	predefine("__VFP_FP__", 1, "1");
+	switch (arch_float_abi) {
+	case FLOAT_ABI_HARD:
+		predefine("__ARM_PCS_VFP", 1, "1");
+		break;
+	case FLOAT_ABI_SOFTFP:
+		predefine("__ARM_PCS", 1, "1");
+		break;
+	case FLOAT_ABI_SOFT:
+		predefine("__SOFTFP__", 1, "1");
+		predefine("__ARM_PCS", 1, "1");
+		break;
+	}
+	predefine(arch_big_endian ? "__ARMEB__" : "__ARMEL__", 0, "1");
+}
+
+void predefine_arm64(const target_desc *)
+{
+	predefine("__aarch64__", 1, "1");
+	predefine(arch_big_endian ? "__AARCH64EB__" : "__AARCH64EL__", 0, "1");
+	// Only these three code models have a macro of their own.
+	switch (arch_cmodel) {
+	case CMODEL_LARGE:
+		predefine_strong("__AARCH64_CMODEL_%s__", "LARGE");
+		break;
+	case CMODEL_SMALL:
+		predefine_strong("__AARCH64_CMODEL_%s__", "SMALL");
+		break;
+	case CMODEL_TINY:
+		predefine_strong("__AARCH64_CMODEL_%s__", "TINY");
+		break;
+	}
+}
+
+void predefine_bfin(const target_desc *)
+{
+	predefine("__BFIN__", 1, "1");
+	predefine("__bfin__", 1, "1");
+}
+
+void predefine_i386(const target_desc *)
+{
+	predefine("__i386__", 1, "1");
+	predefine("__i386", 1, "1");
+	predefine_nostd("i386");
+}
+
+void predefine_x86_64(const target_desc *)
+{
+	predefine("__x86_64__", 1, "1");
+	predefine("__x86_64", 1, "1");
+	predefine("__amd64__", 1, "1");
+	predefine("__amd64", 1, "1");
+}
+
 } // namespace
 
 // Columns, four lines a record:
@@ -132,46 +192,45 @@ void init_x32(const target_desc *)
 //   wchar, wint, long_double_bits, max_fp_align
 //   sibling_32, sibling_x32, sibling_64
 //   builtins, init, parse_march, predefine_arch, asm_constraint_arch
-// predefine_arch is filled in once the predefined-macro unit exists.
 
 const target_desc target_arm = {
 	MACH_ARM, DATA_MODEL_32, 0, 1, 0, 0, 0,
 	&uint_ctype, nullptr, 64, 8,
 	nullptr, nullptr, nullptr,
-	nullptr, init_arm, nullptr, nullptr, nullptr,
+	nullptr, init_arm, nullptr, predefine_arm, nullptr,
 };
 
 const target_desc target_arm64 = {
 	MACH_ARM64, DATA_MODEL_LP64, 0, 1, 0, 1, 0,
 	&uint_ctype, nullptr, 0, 0,
 	nullptr, nullptr, nullptr,
-	nullptr, init_arm64, nullptr, nullptr, nullptr,
+	nullptr, init_arm64, nullptr, predefine_arm64, nullptr,
 };
 
 const target_desc target_bfin = {
 	MACH_BFIN, DATA_MODEL_32, 0, 0, 0, 0, 0,
 	nullptr, nullptr, 0, 0,
 	nullptr, nullptr, nullptr,
-	builtins_bfin, nullptr, nullptr, nullptr, nullptr,
+	builtins_bfin, nullptr, nullptr, predefine_bfin, nullptr,
 };
 
 const target_desc target_i386 = {
 	MACH_I386, DATA_MODEL_32, 0, 0, 0, 0, 0,
 	&long_ctype, nullptr, 96, 4,
 	nullptr, nullptr, &target_x86_64,
-	builtins_x86, init_i386, nullptr, nullptr, nullptr,
+	builtins_x86, init_i386, nullptr, predefine_i386, nullptr,
 };
 
 const target_desc target_x86_64 = {
 	MACH_X86_64, DATA_MODEL_LP64, 0, 0, 0, 1, 0,
 	nullptr, nullptr, 128, 16,
 	&target_i386, &target_x32, nullptr,
-	builtins_x86, init_x86_64, nullptr, nullptr, nullptr,
+	builtins_x86, init_x86_64, nullptr, predefine_x86_64, nullptr,
 };
 
 const target_desc target_x32 = {
 	MACH_X86_64, DATA_MODEL_X32, 0, 0, 0, 1, 0,
 	nullptr, nullptr, 128, 16,
 	&target_i386, nullptr, &target_x86_64,
-	nullptr, init_x32, nullptr, nullptr, nullptr,
+	nullptr, init_x32, nullptr, predefine_x86_64, nullptr,
 };

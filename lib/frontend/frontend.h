@@ -285,7 +285,36 @@ struct builtin_fn {
 // evaluate.cpp: expression evaluation (type checking)
 // ---------------------------------------------------------------------------
 
+// Type classes of a type symbol, as the checker classifies operands.
+enum type_class : unsigned {
+	TCLASS_ARITH = 0x1,
+	TCLASS_BITFIELD = 0x2,
+	TCLASS_RESTRICTED = 0x4,
+	TCLASS_FLOAT = 0x8,
+	TCLASS_POINTER = 0x10,
+	TCLASS_AGGREGATE = 0x20,
+	TCLASS_FOULED = 0x40,
+	TCLASS_FUNCTION = 0x80,
+};
+
 symbol *typecheck_expression(expression *expr);
+// quiet: no warning for an assignment used as the condition (loops).
+symbol *typecheck_condition(expression *expr, int quiet);
+symbol *report_operand_types(expression *expr);
+
+// ---------------------------------------------------------------------------
+// conversions.cpp: type classes, integer promotion, usual arithmetic
+// conversions and the implicit cast
+// ---------------------------------------------------------------------------
+
+// Stores the type with nodes, typeof and enums stepped to what they stand
+// for in *stepped (when given) and returns its type classes.
+unsigned classify_type(symbol *type, symbol **stepped);
+symbol *integer_promotion(symbol *type);
+void warn_enum_mix(position pos, symbol *left, symbol *right);
+symbol *arith_result_type(int op, expression *left, expression *right, unsigned lclass,
+                          unsigned rclass, symbol *ltype, symbol *rtype);
+expression *add_implicit_cast(expression *expr, symbol *type);
 
 // ---------------------------------------------------------------------------
 // expand.cpp: constant folding and cost
@@ -294,6 +323,8 @@ symbol *typecheck_expression(expression *expr);
 // Set while the constant queries fold, to keep folding warnings quiet.
 extern bool silent_folding;
 int expand_expression(expression *expr);
+void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
+                        symbol *old_type);
 
 // ---------------------------------------------------------------------------
 // constant_query.cpp: constant values of expressions
@@ -310,11 +341,119 @@ int is_zero_constant(expression *expr);
 // expression_parser.cpp: the expression parser
 // ---------------------------------------------------------------------------
 
+// Each level takes its first token and returns the first token it did not
+// consume; the expression goes into the slot, which stays empty when
+// nothing could be parsed.
+token *parse_expression(token *tok, expression **slot);
+token *comma_expression(token *tok, expression **slot);
+token *assignment_expression(token *tok, expression **slot);
+token *conditional_expression(token *tok, expression **slot);
+token *paren_expression(token *tok, expression **slot, const char *message);
+bool op_in_list(int code, ...);   // the values end with 0
+
+// The symbol of an identifier that a preprocessor condition left undefined.
+extern symbol preprocessor_zero_symbol;
+// Deeper expression trees end the run, so that no recursive walk over a
+// tree can run out of stack.
+enum : int { MAX_EXPRESSION_DEPTH = 1000 };
+
+// ---------------------------------------------------------------------------
+// parse_common.cpp: pieces of the declaration parser that every parser
+// level uses: the expect step and the integer type table
+// ---------------------------------------------------------------------------
+
+// A token of the silent error type: the expect step returns it, with the
+// offending token as its successor.
+extern token error_token;
+token *expect_token_op(token *tok, int op, const char *message);
+// size: -2 char, -1 short, 0 int, 1 long, 2 long long, 3 __int128.
+symbol *integer_ctype_for_rank(int size, bool is_unsigned);
+
 // ---------------------------------------------------------------------------
 // char_constant.cpp: character constants, escapes and string concatenation
 // ---------------------------------------------------------------------------
 
+// Reads one character or escape sequence of [text, end) at a character
+// width of `bits`; warnings go to pos. Returns the position after it.
+const char *decode_escape(const char *text, unsigned *value, const char *end, int bits,
+                          position pos);
+void char_constant_value(token *tok, uint64_t *value);
+
 // ---------------------------------------------------------------------------
 // Start-up entry points of the parser and checker (keywords.cpp, builtin.cpp,
-// parse.cpp, evaluate.cpp): each begins here and grows with its parts.
+// parse.cpp, evaluate_symbol.cpp): each begins here and grows with its parts.
 // ---------------------------------------------------------------------------
+
+// keywords.cpp: the keyword table and the hook record of keywords and
+// builtins; init_symbols calls register_parser_keywords last.
+
+struct decl_context;
+
+// What a keyword or builtin symbol is for (symbol_hooks::role_bits).
+enum : uint32_t {
+	ROLE_SPECIFIER = 0x1,
+	ROLE_MODIFIER = 0x2,
+	ROLE_QUALIFIER = 0x4,
+	ROLE_ATTRIBUTE_LIST = 0x8,
+	ROLE_LINEARIZED_BUILTIN = 0x10,
+	ROLE_ASM = 0x20,
+	ROLE_MODE = 0x40,
+	ROLE_ARRAY_STATIC = 0x80,
+	ROLE_EXACT_TYPE = 0x200,
+};
+
+// The specifier combination word of a declaration's specifiers.
+enum : int32_t {
+	SPEC_TYPE = 0x1,
+	SPEC_NONARITH = 0x2,
+	SPEC_CHAR = 0x4,
+	SPEC_INT = 0x8,
+	SPEC_DOUBLE = 0x10,
+	SPEC_FLOAT = 0x20,
+	SPEC_SIGNED = 0x40,
+	SPEC_UNSIGNED = 0x80,
+	SPEC_SHORT = 0x100,
+	SPEC_LONG = 0x200,
+	SPEC_LONGLONG = 0x400,
+	SPEC_INT128 = 0x800,
+};
+
+// Type classes that a specifier adds (symbol_hooks::spec_class).
+enum : int32_t { SPEC_CLASS_SIGNED = 1, SPEC_CLASS_UNSIGNED = 2, SPEC_CLASS_FLOAT = 3 };
+
+struct symbol_hooks {
+	uint32_t role_bits;
+	int (*evaluate_hook)(expression *call);
+	int (*expand_hook)(expression *call, int cost);
+	int (*check_args_hook)(expression *call);
+	pseudo_t (*linearize_hook)(entrypoint *ep, expression *call);
+	token *(*declarator_handler)(token *next, symbol *keyword, decl_context *ctx);
+	token *(*statement_handler)(token *keyword, statement *stmt);
+	token *(*toplevel_handler)(token *keyword, symbol_list *list, void (*validate)(symbol *));
+	token *(*attribute_handler)(token *next, symbol *attribute, decl_context *ctx);
+	symbol *(*to_mode)(symbol *type);
+	void (*asm_modifier)(token *keyword, uint64_t *asm_modifiers, uint64_t keyword_modifiers);
+	int32_t spec_test;
+	int32_t spec_set;
+	int32_t spec_class;
+};
+
+// One row of the keyword table.
+struct keyword_entry {
+	const char *name;
+	symbol_hooks *hooks;
+	symbol *base_type;
+	uint64_t modifiers;
+};
+
+void register_parser_keywords(int stream);
+
+// builtin.cpp: declares the builtin functions on the pre-buffer's stream.
+void init_builtins(int stream);
+void declare_builtin_table(int stream, const builtin_fn *table);
+
+// parse.cpp: one top-level construct; returns the first token not used.
+token *external_declaration(token *tok, symbol_list *list, void (*validate)(symbol *));
+
+// evaluate_symbol.cpp: checks a file's top-level symbols.
+void evaluate_symbol_list(symbol_list list);

@@ -115,9 +115,13 @@ TEST_F(ShowType, ConstantQueries)
 
 	int f = test_file_stream("query.c");
 	expression *untyped = alloc_expression(test_position(f, 1, 2), EXPR_SYMBOL_REF);
+	untyped->symbol_ident = built_in_ident("nothing_here");
 	testing::internal::CaptureStderr();
 	EXPECT_EQ(get_expression_value_silent(untyped), 0);
-	EXPECT_EQ(testing::internal::GetCapturedStderr(), "query.c:1:2: error: bad constant expression type\n");
+	// The silent query still reports an expression that cannot be checked.
+	EXPECT_EQ(testing::internal::GetCapturedStderr(),
+	          "query.c:1:2: error: undefined identifier 'nothing_here'\n"
+	          "query.c:1:2: error: bad constant expression type\n");
 	EXPECT_EQ(untyped->ctype, &bad_ctype);
 
 	expression *floating = alloc_expression(test_position(f, 3, 4), EXPR_FLOAT);

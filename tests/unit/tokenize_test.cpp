@@ -723,7 +723,11 @@ TEST_F(Scanner, StaticIdentifiersAreEnteredAndFound)
 		ident *record = static_idents[i];
 		EXPECT_STREQ(record->name, names[i]);
 		EXPECT_EQ(record->length, strlen(names[i]));
-		EXPECT_EQ(record->flags, reserved.count(names[i]) ? IDENT_RESERVED : 0);
+		// Keyword registration may reserve more of them later; these are
+		// reserved from the moment they are entered.
+		if (reserved.count(names[i])) {
+			EXPECT_TRUE(record->flags & IDENT_RESERVED);
+		}
 		EXPECT_EQ(built_in_ident(names[i]), record);
 	}
 	EXPECT_EQ(static_idents[0], &sizeof_ident);

@@ -1,0 +1,1 @@
+appended_name

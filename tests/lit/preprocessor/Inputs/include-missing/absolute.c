@@ -1,0 +1,1 @@
+#include "/nonexistent-corvel-dir/abs.h"

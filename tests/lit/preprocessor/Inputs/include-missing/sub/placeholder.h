@@ -1,0 +1,1 @@
+// Only a directory: including it finds no file.

@@ -1,0 +1,2 @@
+a_n
+#include_next <n.h>

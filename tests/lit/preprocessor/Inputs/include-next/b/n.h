@@ -1,0 +1,2 @@
+b_n
+#include_next <n.h>

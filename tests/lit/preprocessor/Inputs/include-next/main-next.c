@@ -1,0 +1,2 @@
+#include "n.h"
+#include_next "n.h"

@@ -1,0 +1,4 @@
+#include "once.h"
+#include "once.h"
+#include "guarded.h"
+#include "guarded.h"

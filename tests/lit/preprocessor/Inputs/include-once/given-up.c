@@ -1,0 +1,6 @@
+#include "else-group.h"
+#include "else-group.h"
+#include "after-endif.h"
+#include "after-endif.h"
+#include "never-defined.h"
+#include "never-defined.h"

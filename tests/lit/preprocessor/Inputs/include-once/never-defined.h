@@ -1,0 +1,3 @@
+#ifndef UNDEFINED_H
+undefined_h
+#endif

@@ -1,0 +1,2 @@
+#include "not-once.h"
+#include "not-once.h"

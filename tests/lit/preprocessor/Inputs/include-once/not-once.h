@@ -1,0 +1,2 @@
+#pragma once extra
+not_once_h

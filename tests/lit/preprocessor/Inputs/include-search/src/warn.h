@@ -1,0 +1,1 @@
+#warning found src/warn.h

@@ -1,0 +1,1 @@
+#include <corvel_sys_only.h>

@@ -1,0 +1,16 @@
+// token-listing: prints the preprocessed tokens of each source file in the
+// -E format, the pre-buffer's first, then the statistics of the identifier
+// table on standard error.
+#include "units.h"
+
+int main(int argc, char **argv)
+{
+	// Before start-up, so that the pre-buffer is printed too, not parsed.
+	preprocess_only = 1;
+	string_list files{};
+	corvel_initialize(argc, argv, &files);
+	for (char *name : files)
+		corvel(name);
+	report_identifier_stats();
+	return 0;
+}
