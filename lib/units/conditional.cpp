@@ -187,25 +187,6 @@ int handle_endif(int nr, token **, token *directive)
 	return 1;
 }
 
-int expand_identifier(token **link)
-{
-	token *t = *link;
-	if (token_type_of(t) != TOKEN_IDENT || t->pos.noexpand)
-		return 1;
-	symbol *macro = lookup_symbol(t->ident, NS_MACRO | NS_UNDEF);
-	if (!macro || macro->ns != NS_MACRO)
-		return 1;
-	if (macro->expand_simple) {
-		macro->expand_simple(t, macro);
-		return 1;
-	}
-	macro->used_in = file_scope;
-	expanding = 1;
-	int stays = expand(link, macro);
-	expanding = 0;
-	return stays;
-}
-
 // The token after defined, or after "defined (", becomes the number 1 or 0
 // and takes the place of defined, so that defined and "(" leave the chain.
 static void replace_by_test(token **defined_link, token *t, bool value)

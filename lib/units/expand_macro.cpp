@@ -64,25 +64,6 @@ token *use_form(token *list, int *uses)
 
 void expand_list(token **link);
 
-// Runs the hook or the expander on the macro name at the link; true when
-// the link must be rescanned.
-bool expand_name(token **link)
-{
-	token *t = *link;
-	symbol *sym = lookup_symbol(t->ident, NS_MACRO | NS_UNDEF);
-	if (!sym || sym->ns != NS_MACRO)
-		return false;
-	if (sym->expand_simple) {
-		sym->expand_simple(t, sym);
-		return false;
-	}
-	sym->used_in = file_scope;
-	expanding = 1;
-	int stays = expand(link, sym);
-	expanding = 0;
-	return !stays;
-}
-
 // Full macro expansion of an argument, in place.
 void expand_list(token **link)
 {
@@ -95,7 +76,7 @@ void expand_list(token **link)
 		}
 		if (t == &eof_token_entry)
 			return;
-		if (token_type_of(t) == TOKEN_IDENT && !t->pos.noexpand && expand_name(link))
+		if (!expand_identifier(link))
 			continue;
 		link = &(*link)->next;
 	}

@@ -126,25 +126,28 @@ void end_stream(int nr)
 		s->guard_verdict = 3;
 }
 
-// A macro name at the link: true when the link must be rescanned.
-bool expand_at(token **link)
+} // namespace
+
+// The one place a macro name is expanded: the walk, argument expansion,
+// #if and #include all come here.
+int expand_identifier(token **link)
 {
 	token *t = *link;
-	symbol *sym = lookup_symbol(t->ident, NS_MACRO | NS_UNDEF);
-	if (!sym || sym->ns != NS_MACRO)
-		return false;
-	if (sym->expand_simple) {
-		sym->expand_simple(t, sym);
-		return false;
+	if (token_type_of(t) != TOKEN_IDENT || t->pos.noexpand)
+		return 1;
+	symbol *macro = lookup_symbol(t->ident, NS_MACRO | NS_UNDEF);
+	if (!macro || macro->ns != NS_MACRO)
+		return 1;
+	if (macro->expand_simple) {
+		macro->expand_simple(t, macro);
+		return 1;
 	}
-	sym->used_in = file_scope;
+	macro->used_in = file_scope;
 	expanding = 1;
-	int stays = expand(link, sym);
+	int stays = expand(link, macro);
 	expanding = 0;
-	return !stays;
+	return stays;
 }
-
-} // namespace
 
 void mark_outside_guard(int nr)
 {
@@ -219,7 +222,7 @@ token *preprocess(token *list)
 			__free_token(t);
 			continue;
 		}
-		if (token_type_of(t) == TOKEN_IDENT && !t->pos.noexpand && expand_at(link))
+		if (!expand_identifier(link))
 			continue;
 		link = &(*link)->next;
 	}

@@ -76,6 +76,11 @@ const char *builtin_ctypename(const ctype *type);
 
 // preprocess.cpp: the main walk, directive dispatch, show_token_sequence
 
+// Expands the identifier at the link when it names a macro, as the main walk
+// does; 0 when it was replaced by an expansion that must be rescanned from
+// the link, 1 when the token at the link stays.
+int expand_identifier(token **link);
+
 extern int false_nesting;          // depth of skipped conditional groups
 extern unsigned char expanding;    // 1 while a call of `expand` is collecting
 extern int include_level;          // stream-begin minus stream-end tokens met
@@ -198,10 +203,6 @@ int handle_endif(int stream, token **link, token *directive);
 // The truth of the #if expression whose first token is at the link; its
 // tokens stay in the line.
 int expression_value(token **link);
-// Expands the identifier at the link when it names a macro, as the main walk
-// does; 0 when it was replaced by an expansion that must be rescanned from
-// the link, 1 when the token at the link stays.
-int expand_identifier(token **link);
 
 // directive.cpp: #error, #warning, #pragma, #line, #ident
 
