@@ -94,6 +94,13 @@ char typename_area[TYPE_TEXT_AREA];
 
 } // namespace
 
+// Formats one piece of a type text; the result is cut to the staging area.
+static size_t stage(char (&staging)[512], const char *format, va_list args)
+{
+	int n = vsnprintf(staging, sizeof staging, format, args);
+	return n < 0 ? 0 : size_t(n) < sizeof staging ? size_t(n) : sizeof staging - 1;
+}
+
 // The text grows outwards from the middle of its area; what does not fit
 // on one side is dropped rather than written past the area.
 void prepend(type_text *text, const char *format, ...)
@@ -101,14 +108,12 @@ void prepend(type_text *text, const char *format, ...)
 	char staging[512];
 	va_list args;
 	va_start(args, format);
-	int n = vsnprintf(staging, sizeof staging, format, args);
+	size_t len = stage(staging, format, args);
 	va_end(args);
-	size_t len = n < 0 ? 0 : size_t(n) < sizeof staging ? size_t(n) : sizeof staging - 1;
 	size_t room = size_t(text->start - text->area);
-	if (len > room)
-		len = room;
-	text->start -= len;
-	memcpy(text->start, staging + (strlen(staging) - len), len);
+	size_t keep = len < room ? len : room;
+	text->start -= keep;
+	memcpy(text->start, staging + (len - keep), keep);
 }
 
 void append(type_text *text, const char *format, ...)
@@ -116,14 +121,12 @@ void append(type_text *text, const char *format, ...)
 	char staging[512];
 	va_list args;
 	va_start(args, format);
-	int n = vsnprintf(staging, sizeof staging, format, args);
+	size_t len = stage(staging, format, args);
 	va_end(args);
-	size_t len = n < 0 ? 0 : size_t(n) < sizeof staging ? size_t(n) : sizeof staging - 1;
 	size_t room = size_t(text->area + text->size - 1 - text->end);
-	if (len > room)
-		len = room;
-	memcpy(text->end, staging, len);
-	text->end += len;
+	size_t keep = len < room ? len : room;
+	memcpy(text->end, staging, keep);
+	text->end += keep;
 }
 
 const char *modifier_string(uint64_t modifiers)
