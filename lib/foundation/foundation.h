@@ -303,8 +303,40 @@ int init_stream(const position *include_pos, const char *name, int fd, const cha
 int hash_stream(const char *name);
 const char *stream_name(int stream);
 int stream_prev(int stream);
-int next_input_char(scan_state *state);
-position reader_position(const scan_state *state);
+int next_input_char_slow(scan_state *state);
+struct byte_set {
+	bool byte[256];
+};
+extern const byte_set reader_special;
+
+// Called once per character: every byte but tab, newline, carriage return
+// and backslash takes the fast path here; the rest (and refills and the end
+// of input) the slow one.
+inline int next_input_char(scan_state *state)
+{
+	if (state->offset < state->size) {
+		unsigned char c = state->buffer[state->offset];
+		if (!reader_special.byte[c]) {
+			state->offset++;
+			state->column++;
+			return c;
+		}
+	}
+	return next_input_char_slow(state);
+}
+
+// The reader's position: the stream, the pending flags and where the
+// reader stands.
+inline position reader_position(const scan_state *state)
+{
+	position pos{};
+	pos.stream = unsigned(state->stream) & STREAM_NONE;
+	pos.newline = state->newline != 0;
+	pos.whitespace = state->whitespace != 0;
+	pos.column = unsigned(state->column) & 1023;
+	pos.line = unsigned(state->line) & 0x7fffffff;
+	return pos;
+}
 
 // ---------------------------------------------------------------------------
 // tokenize.cpp: the token scanner and identifier table

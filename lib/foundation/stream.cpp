@@ -6,6 +6,7 @@
 // pairs and keeps the line and column of the last character it returned.
 
 #include <cerrno>
+#include <initializer_list>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -95,26 +96,15 @@ int stream_prev(int nr)
 	return includer;
 }
 
-position reader_position(const scan_state *state)
-{
-	position pos{};
-	pos.stream = unsigned(state->stream) & STREAM_NONE;
-	pos.newline = state->newline != 0;
-	pos.whitespace = state->whitespace != 0;
-	pos.column = unsigned(state->column) & 1023;
-	pos.line = unsigned(state->line) & 0x7fffffff;
-	return pos;
-}
-
 // The four bytes that leave the fast path.
-static constexpr auto reader_special = [] {
-	struct { bool byte[256]; } t{};
-	t.byte[uint8_t('\t')] = true;
-	t.byte[uint8_t('\n')] = true;
-	t.byte[uint8_t('\r')] = true;
-	t.byte[uint8_t('\\')] = true;
+constexpr byte_set make_reader_special()
+{
+	byte_set t{};
+	for (unsigned char c : { '\t', '\n', '\r', '\\' })
+		t.byte[c] = true;
 	return t;
-}();
+}
+const byte_set reader_special = make_reader_special();
 
 // Fills the buffer with the next block. False when the input has no more
 // bytes; once that is known no read is tried again (a terminal would wait).
@@ -176,7 +166,7 @@ static int return_newline(scan_state *state)
 
 // Everything the fast path does not handle: the four special bytes, block
 // refills and the end of the input.
-static int next_input_char_slow(scan_state *state)
+int next_input_char_slow(scan_state *state)
 {
 	if (state->ended)
 		return -1;
@@ -218,19 +208,4 @@ static int next_input_char_slow(scan_state *state)
 			return c;
 		}
 	}
-}
-
-int next_input_char(scan_state *state)
-{
-	// cr_pending and ended are only ever set with the buffer used up, so
-	// they cannot be missed here.
-	if (state->offset < state->size) {
-		unsigned char c = state->buffer[state->offset];
-		if (!reader_special.byte[c]) {
-			state->offset++;
-			state->column++;
-			return c;
-		}
-	}
-	return next_input_char_slow(state);
 }

@@ -39,16 +39,33 @@ void add_pre_buffer(const char *format, ...)
 // -E output
 // ---------------------------------------------------------------------------
 
-// True when the token text is one of the operators the scanner knows, or
-// the start of a comment; such a text must never appear by accident.
-static bool is_operator_text(const char *text)
+// joins[code][c]: the operator `code` followed by the character c reads as
+// another operator (or a comment opener). Built once from the operator
+// table, since the check runs for every pair of adjacent operators.
+static bool operator_joins(int code, unsigned char c)
 {
-	if (!strcmp(text, "//") || !strcmp(text, "/*"))
-		return true;
-	for (const char *op : combinations)
-		if (*op && !strcmp(op, text))
-			return true;
-	return false;
+	static bool joins[SPECIAL_BASE + SPECIAL_COUNT][256];
+	static bool built;
+	if (!built) {
+		// Every operator of two or three characters, and the comment
+		// openers, joins its first part with its last character.
+		auto mark = [](const char *text) {
+			size_t n = strlen(text);
+			if (n < 2)
+				return;
+			for (int left = 1; left < SPECIAL_BASE + SPECIAL_COUNT; left++) {
+				const char *spelled = show_special(left);
+				if (strlen(spelled) == n - 1 && !memcmp(spelled, text, n - 1))
+					joins[left][(unsigned char)text[n - 1]] = true;
+			}
+		};
+		for (const char *op : combinations)
+			mark(op);
+		mark("//");
+		mark("/*");
+		built = true;
+	}
+	return code > 0 && code < SPECIAL_BASE + SPECIAL_COUNT && joins[code][c];
 }
 
 static bool is_literal(token_type type)
@@ -88,13 +105,8 @@ static bool would_paste(const token *left, const token *right)
 		const char *op = show_special(left->special);
 		return op[strlen(op) - 1] == '.' && right->number_text[0] != '.';
 	}
-	if (l == TOKEN_SPECIAL && r == TOKEN_SPECIAL) {
-		// show_special reuses its buffer: take the right side's first byte first.
-		char first = show_special(right->special)[0];
-		char joined[8];
-		snprintf(joined, sizeof joined, "%s%c", show_special(left->special), first);
-		return is_operator_text(joined);
-	}
+	if (l == TOKEN_SPECIAL && r == TOKEN_SPECIAL)
+		return operator_joins(left->special, (unsigned char)show_special(right->special)[0]);
 	return false;
 }
 
