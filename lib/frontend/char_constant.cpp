@@ -1,6 +1,8 @@
-// Character constants and escape sequences. The scanner keeps the text
-// between the quotes undecoded; it is decoded here when the expression
-// parser turns the token into a value.
+// Character constants, escape sequences and string concatenation. The
+// scanner keeps the text between the quotes undecoded; it is decoded here
+// when the expression parser turns the tokens into a value.
+#include <cstring>
+
 #include "frontend.h"
 
 namespace {
@@ -116,4 +118,64 @@ void char_constant_value(token *tok, uint64_t *value)
 	if (decode_escape(text, &v, end, bits, tok->pos) != end)
 		warning(tok->pos, "multi-character character constant");
 	*value = uint64_t(uint32_t(v));
+}
+
+namespace {
+
+// The decoded text of one run of strings; one byte more than the longest
+// string, for its terminator.
+char string_buffer[MAX_STRING_LENGTH + 1];
+
+bool is_string_token(const token *tok)
+{
+	return token_type_of(tok) == TOKEN_STRING || token_type_of(tok) == TOKEN_WIDE_STRING;
+}
+
+} // namespace
+
+// Adjacent string literals are one string (6.4.5). Characters beyond the
+// longest string are counted but not kept; each character keeps the low
+// byte of its value, wide strings included.
+token *concat_string_constant(token *tok, expression *expr)
+{
+	bool wide = false;
+	token *next = tok;
+	for (; is_string_token(next); next = next->next)
+		if (token_type_of(next) == TOKEN_WIDE_STRING)
+			wide = true;
+	int bits = wide ? wchar_ctype->bit_size : bits_in_char;
+	size_t count = 0;
+	int escapes = 0;
+	for (token *t = tok; t != next; t = t->next) {
+		const char *p = t->string->data;
+		const char *end = p + t->string->length - 1;
+		while (p < end) {
+			if (*p == '\\' && p + 1 < end)
+				escapes++;
+			unsigned value;
+			p = decode_escape(p, &value, end, bits, t->pos);
+			if (count < MAX_STRING_LENGTH)
+				string_buffer[count] = char(value);
+			count++;
+		}
+	}
+	if (count > MAX_STRING_LENGTH) {
+		warning(next->pos, "trying to concatenate %d-character string (%d bytes max)", int(count),
+		        int(MAX_STRING_LENGTH));
+		count = MAX_STRING_LENGTH;
+	}
+	string_buffer[count] = '\0';
+	string_record *record = tok->string;
+	size_t size = count + 1;
+	// Unchanged text keeps its record; otherwise the decoded text goes into
+	// the first record when that may be rewritten and is long enough.
+	if (escapes || size > record->length) {
+		if (record->immutable || size > record->length)
+			record = __alloc_string(size);
+		memcpy(record->data, string_buffer, size);
+		record->length = uint32_t(size);
+	}
+	expr->string = record;
+	expr->wide = wide;
+	return next;
 }

@@ -6,10 +6,13 @@
 // consume. Inside this file a level also learns the height of the tree it
 // built and how deeply it is nested, so that no tree grows deeper than
 // MAX_EXPRESSION_DEPTH: the checker and the folder walk trees recursively,
-// and input must not be able to exhaust their stack.
+// and input must not be able to exhaust their stack. Type names,
+// initializers and statement expressions recurse through other parsers;
+// parse_nesting and parse_reach carry the count across them.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <iterator>
 
 #include "frontend.h"
@@ -48,7 +51,9 @@ int height_above(const subtree &a, const subtree &b = { nullptr, 0 },
 token *comma(token *tok, subtree *out, int depth);
 token *assignment(token *tok, subtree *out, int depth);
 token *conditional(token *tok, subtree *out, int depth);
+token *cast(token *tok, subtree *out, int depth);
 token *unary(token *tok, subtree *out, int depth);
+token *postfix(token *tok, subtree *out, int depth, subtree start);
 token *primary(token *tok, subtree *out, int depth);
 
 // Binary levels from the loosest to the tightest binding; all are left
@@ -123,7 +128,7 @@ token *binary(token *tok, subtree *out, int depth, int level)
 	                   [level](token *t, subtree *o, int d) {
 		                   if (level + 1 < BINARY_LEVELS)
 			                   return binary(t, o, d, level + 1);
-		                   return unary(t, o, d);
+		                   return cast(t, o, d);
 	                   });
 }
 
@@ -185,19 +190,185 @@ token *conditional(token *tok, subtree *out, int depth)
 	return tok;
 }
 
+void note_reach(int reach)
+{
+	if (reach > parse_reach)
+		parse_reach = reach;
+}
+
+// Runs a parser of another kind (statements, type names, initializers)
+// below an expression at `depth`: its own public entry points then start
+// from that depth, and the height of what it built, seen from here, comes
+// back in *height.
+template <class Parse>
+token *nested(token *tok, int depth, int *height, Parse parse)
+{
+	int saved_nesting = parse_nesting, saved_reach = parse_reach;
+	check_nesting(tok, depth);
+	parse_nesting = depth;
+	parse_reach = depth;
+	tok = parse(tok);
+	*height = parse_reach - depth + 1;
+	parse_nesting = saved_nesting;
+	note_reach(saved_reach);
+	return tok;
+}
+
+token *type_name_at(token *tok, int depth, symbol **type, int *forced, int *height)
+{
+	return nested(tok, depth, height, [&](token *t) { return parse_type_name(t, type, forced); });
+}
+
+// The braced initializer of a compound literal goes into the cast node.
+token *compound_literal(token *tok, int depth, expression *cast_node, int *height)
+{
+	return nested(tok, depth, height, [&](token *t) {
+		return parse_initializer_value(&cast_node->cast_operand, t);
+	});
+}
+
+bool at_file_level()
+{
+	return block_scope == file_scope || block_scope == &builtin_scope_record;
+}
+
+// cast-expression = "(" type-name ")" cast-expression
+//                 | "(" type-name ")" "{" initializer-list "}" postfix-suffix*
+//                 | unary-expression
+token *cast(token *tok, subtree *out, int depth)
+{
+	if (!is_special(tok, '(') || !token_names_type(tok->next))
+		return unary(tok, out, depth);
+	token *type_start = tok->next;
+	expression *node = alloc_expression(type_start->pos, EXPR_CAST_CHECKED);
+	int forced = 0, type_height = 0;
+	tok = type_name_at(type_start, depth + 1, &node->cast_type, &forced, &type_height);
+	tok = expect_token_op(tok, ')', "at end of cast operator");
+	if (is_special(tok, '{')) {
+		// A compound literal at file level has static storage.
+		if (node->cast_type && at_file_level())
+			node->cast_type->ctype.modifiers |= MOD_TOPLEVEL;
+		if (forced)
+			warning(type_start->pos, "[force] in compound literal");
+		int height = 0;
+		tok = compound_literal(tok, depth + 1, node, &height);
+		return postfix(tok, out, depth, { node, height > type_height ? height : type_height });
+	}
+	if (forced)
+		node->type = EXPR_CAST_FORCED;
+	subtree operand = { nullptr, 0 };
+	check_nesting(type_start, depth + 1);
+	tok = cast(tok, &operand, depth + 1);
+	node->cast_operand = operand.expr;
+	int height = 1 + (operand.height > type_height ? operand.height : type_height);
+	check_nesting(type_start, height);
+	*out = { node, height };
+	return tok;
+}
+
+// The operators that take a type name or an operand, the node kind each
+// makes and the message of its closing parenthesis.
+struct size_operator {
+	ident *name;
+	expression_kind kind;
+	const char *message;
+};
+
+const size_operator size_operators[] = {
+	// name                    kind               message
+	{ &sizeof_ident,           EXPR_SIZE_OF,      "at end of sizeof" },
+	{ &__alignof___ident,      EXPR_ALIGN_OF,     "at end of __alignof__" },
+	{ &__alignof_ident,        EXPR_ALIGN_OF,     "at end of __alignof__" },
+	{ &_Alignof_ident,         EXPR_ALIGN_OF,     "at end of __alignof__" },
+	{ &__sizeof_ptr___ident,   EXPR_POINTEE_SIZE, "at end of __sizeof_ptr__" },
+};
+
+const size_operator *find_size_operator(const token *tok)
+{
+	if (token_type_of(tok) != TOKEN_IDENT || !(tok->ident->flags & IDENT_RESERVED))
+		return nullptr;
+	for (const size_operator &row : size_operators)
+		if (row.name == tok->ident)
+			return &row;
+	return nullptr;
+}
+
+// sizeof-expression = "sizeof" "(" type-name ")" | "sizeof" "(" type-name ")" "{" ... "}"
+//                   | "sizeof" unary-expression  (and the alignof forms alike)
+token *size_expression(token *tok, subtree *out, int depth, const size_operator &row)
+{
+	token *keyword = tok;
+	expression *node = alloc_expression(keyword->pos, row.kind);
+	node->const_bits = CONST_INT_EXPR | CONST_ARITH_EXPR;
+	tok = keyword->next;
+	check_nesting(keyword, depth + 1);
+	if (is_special(tok, '(') && token_names_type(tok->next)) {
+		token *type_start = tok->next;
+		int type_height = 0;
+		tok = type_name_at(type_start, depth + 1, &node->size_type, nullptr, &type_height);
+		tok = expect_token_op(tok, ')', row.message);
+		if (!is_special(tok, '{')) {
+			*out = { node, type_height + 1 };
+			return tok;
+		}
+		expression *literal = alloc_expression(type_start->pos, EXPR_CAST_CHECKED);
+		literal->cast_type = node->size_type;
+		node->size_type = nullptr;
+		int height = 0;
+		tok = compound_literal(tok, depth + 1, literal, &height);
+		subtree operand = { nullptr, 0 };
+		tok = postfix(tok, &operand, depth + 1, { literal, height > type_height ? height : type_height });
+		node->size_operand = operand.expr;
+		*out = { node, operand.height + 1 };
+		check_nesting(keyword, out->height);
+		return tok;
+	}
+	subtree operand = { nullptr, 0 };
+	tok = unary(tok, &operand, depth + 1);
+	node->size_operand = operand.expr;
+	*out = { node, operand.height + 1 };
+	check_nesting(keyword, out->height);
+	return tok;
+}
+
+// "&&" identifier: the address of a label (GNU C).
+token *label_address(token *tok, subtree *out)
+{
+	token *op = tok;
+	symbol *label = lookup_or_make_label(op->next, true);
+	*out = { nullptr, 0 };
+	if (!label)
+		return op->next->next;
+	expression *node = alloc_expression(op->pos, EXPR_LABEL_ADDR);
+	node->const_bits = CONST_ADDRESS;
+	node->label_symbol = label;
+	if (!(label->ctype.modifiers & MOD_ADDRESSABLE)) {
+		label->ctype.modifiers |= MOD_ADDRESSABLE;
+		add_ptr_list(&label_address_list, label);
+	}
+	check_label_reachability(label, op->pos);
+	*out = { node, 1 };
+	return op->next->next;
+}
+
 // unary-expression = ("++" | "--" | "&" | "*" | "+" | "-" | "~" | "!") cast-expression
-//                  | primary-expression
-// Casts and postfix operators join this level with the type-name parser.
+//                  | "&&" identifier
+//                  | ("sizeof" | "__alignof__" | "__alignof" | "_Alignof" | "__sizeof_ptr__") ...
+//                  | postfix-expression
 token *unary(token *tok, subtree *out, int depth)
 {
+	if (is_special(tok, SPECIAL_AMP_AMP) && token_type_of(tok->next) == TOKEN_IDENT)
+		return label_address(tok, out);
+	if (const size_operator *row = find_size_operator(tok))
+		return size_expression(tok, out, depth, *row);
 	if (token_type_of(tok) != TOKEN_SPECIAL ||
 	    !op_in_list(tok->special, SPECIAL_PLUS_PLUS, SPECIAL_MINUS_MINUS, '&', '*', '+', '-', '~',
 	                '!', 0))
-		return primary(tok, out, depth);
+		return postfix(tok, out, depth, { nullptr, 0 });
 	token *op = tok;
 	check_nesting(op, depth + 1);
 	subtree operand = { nullptr, 0 };
-	tok = unary(op->next, &operand, depth + 1);
+	tok = cast(op->next, &operand, depth + 1);
 	if (!operand.expr) {
 		corvel_error(op->pos, "Syntax error in unary expression");
 		*out = { nullptr, 0 };
@@ -211,13 +382,136 @@ token *unary(token *tok, subtree *out, int depth)
 	return tok;
 }
 
-// "(" expression ")": the parentheses stay in the tree as a prefix '('.
+// argument-list = assignment-expression ("," assignment-expression)*
+token *call_arguments(token *tok, expression *call, int depth, int *height)
+{
+	while (!is_special(tok, ')')) {
+		subtree arg = { nullptr, 0 };
+		tok = assignment(tok, &arg, depth);
+		if (!arg.expr)
+			break;
+		add_ptr_list(&call->arguments, arg.expr);
+		if (arg.height > *height)
+			*height = arg.height;
+		if (!is_special(tok, ','))
+			break;
+		tok = tok->next;
+	}
+	return expect_token_op(tok, ')', "in function call");
+}
+
+// "." identifier after base; none when the member name is missing.
+expression *member_access(token *op, expression *base)
+{
+	if (token_type_of(op->next) != TOKEN_IDENT) {
+		corvel_error(op->next->pos, "Expected member name");
+		return nullptr;
+	}
+	expression *node = alloc_expression(op->pos, EXPR_DEREF);
+	node->op = '.';
+	node->base = base;
+	node->member_ident = op->next->ident;
+	return node;
+}
+
+expression *prefix_node(position pos, int op, expression *operand)
+{
+	expression *node = alloc_expression(pos, EXPR_PREFIX);
+	node->op = op;
+	node->operand = operand;
+	return node;
+}
+
+// postfix-expression = primary-expression postfix-suffix*
+// postfix-suffix = "(" argument-list? ")" | "[" expression "]" | "++" | "--"
+//                | "." identifier | "->" identifier
+token *postfix(token *tok, subtree *out, int depth, subtree start)
+{
+	if (!start.expr)
+		tok = primary(tok, &start, depth);
+	*out = start;
+	if (!out->expr)
+		return tok;
+	while (token_type_of(tok) == TOKEN_SPECIAL) {
+		token *op = tok;
+		expression *node;
+		int height = out->height + 1;
+		if (op->special == '(') {
+			node = alloc_expression(op->pos, EXPR_FUNC_CALL);
+			node->op = '(';
+			node->callee = out->expr;
+			int args = 0;
+			check_nesting(op, depth + 1);
+			tok = call_arguments(op->next, node, depth + 1, &args);
+			if (args + 1 > height)
+				height = args + 1;
+		} else if (op->special == '[') {
+			subtree index = { nullptr, 0 };
+			check_nesting(op, depth + 1);
+			tok = comma(op->next, &index, depth + 1);
+			expression *sum = alloc_expression(op->pos, EXPR_BINARY);
+			sum->op = '+';
+			sum->left = out->expr;
+			sum->right = index.expr;
+			node = prefix_node(op->pos, '*', sum);
+			height = 2 + (out->height > index.height ? out->height : index.height);
+			tok = expect_token_op(tok, ']', "at end of array dereference");
+		} else if (op->special == SPECIAL_PLUS_PLUS || op->special == SPECIAL_MINUS_MINUS) {
+			node = alloc_expression(op->pos, EXPR_POSTFIX);
+			node->op = op->special;
+			node->operand = out->expr;
+			tok = op->next;
+		} else if (op->special == '.' || op->special == SPECIAL_ARROW) {
+			expression *base = out->expr;
+			if (op->special == SPECIAL_ARROW) {
+				base = prefix_node(op->pos, '*', base);
+				height++;
+			}
+			node = member_access(op, base);
+			if (!node) {
+				check_nesting(op, height - 1);
+				*out = { base, height - 1 };
+				return op->next;
+			}
+			tok = op->next->next;
+		} else {
+			break;
+		}
+		check_nesting(op, height);
+		*out = { node, height };
+	}
+	return tok;
+}
+
+// The block of a statement expression, in its own label scope: a label
+// inside it must not be reached from outside.
+token *statement_expression(token *tok, subtree *out, int depth)
+{
+	token *open = tok;
+	expression *node = alloc_expression(open->pos, EXPR_STMT);
+	node->statement = new_statement(open->pos, STMT_COMPOUND);
+	push_label_scope();
+	int height = 0;
+	tok = nested(open->next, depth + 1, &height, [node](token *t) {
+		return parse_statement_expression_body(t, node->statement);
+	});
+	pop_label_scope();
+	check_nesting(open, height);
+	*out = { node, height };
+	return expect_token_op(tok, '}', "at end of statement expression");
+}
+
+// "(" expression ")" or "(" "{" block-items "}" ")": the parentheses stay in
+// the tree as a prefix '(' (added by the caller).
 token *paren(token *tok, subtree *out, int depth, const char *message)
 {
 	check_nesting(tok, depth + 1);
 	tok = expect_token_op(tok, '(', message);
 	token *start = tok;
-	tok = comma(tok, out, depth + 1);
+	if (is_special(tok, '{'))
+		tok = statement_expression(tok, out, depth + 1);
+	else
+		tok = comma(tok, out, depth + 1);
 	if (tok == start)
 		corvel_error(tok->pos, "an expression is expected before ')'");
 	return expect_token_op(tok, ')', message);
@@ -388,19 +682,247 @@ expression *number_constant(token *tok)
 
 bool is_char_constant(token_type kind) { return kind >= TOKEN_CHAR && kind <= TOKEN_WIDE_CHAR_INLINE_4; }
 
-// A character constant is an int; a wide one is given long.
+// A character constant is an int; a wide one has the type of a wide
+// character, the type whose width its value was decoded at.
 expression *char_constant(token *tok)
 {
 	expression *expr = alloc_expression(tok->pos, EXPR_INTEGER);
 	expr->const_bits = CONST_CHAR_LITERAL | CONST_INT_EXPR | CONST_ARITH_EXPR;
-	expr->ctype = token_type_of(tok) >= TOKEN_WIDE_CHAR ? &long_ctype : &int_ctype;
+	expr->ctype = token_type_of(tok) >= TOKEN_WIDE_CHAR ? wchar_ctype : &int_ctype;
 	char_constant_value(tok, &expr->value);
 	return expr;
 }
 
+expression *integer_node(position pos, uint64_t value)
+{
+	expression *expr = alloc_expression(pos, EXPR_INTEGER);
+	expr->const_bits = CONST_INT_LITERAL | CONST_INT_EXPR | CONST_ARITH_EXPR;
+	expr->ctype = &int_ctype;
+	expr->value = value;
+	return expr;
+}
+
+// __func__ and its GNU names: a static array of char holding the name of
+// the function, declared in the function scope at its first use, so that
+// every later use in the same function finds the same object.
+symbol *declare_function_name(token *tok)
+{
+	ident *name = current_function->ident;
+	size_t count = size_t(name->length) + 1;
+	expression *size = integer_node(tok->pos, count);
+	int bits = int(count) * bits_in_char;
+
+	symbol *array = alloc_symbol(tok->pos, SYM_ARRAY);
+	array->ctype.base_type = &char_ctype;
+	array->ctype.alignment = 1;
+	array->array_size = size;
+	array->bit_size = bits;
+
+	symbol *object = alloc_symbol(tok->pos, SYM_NODE);
+	object->ctype.base_type = array;
+	object->ctype.modifiers = MOD_STATIC;
+	object->ctype.alignment = 1;
+	object->array_size = size;
+	object->bit_size = bits;
+
+	string_record *text = __alloc_string(count);
+	text->length = uint32_t(count);
+	memcpy(text->data, name->name, count - 1);
+	text->data[count - 1] = '\0';
+	expression *init = alloc_expression(tok->pos, EXPR_STRING_LIT);
+	init->string = text;
+	init->ctype = object;
+	object->initializer = init;
+	attach_symbol_to_ident(object, tok->ident, NS_ORDINARY, function_scope);
+	return object;
+}
+
+bool is_function_name_ident(const ident *id)
+{
+	return id == &__func___ident || id == &__FUNCTION___ident || id == &__PRETTY_FUNCTION___ident;
+}
+
+expression *type_name_node(position pos, symbol *type)
+{
+	expression *expr = alloc_expression(pos, EXPR_TYPE_NAME);
+	expr->type_symbol = type;
+	return expr;
+}
+
+// One type name of __builtin_types_compatible_p; a declared name in it is
+// reported and skipped.
+token *compatible_type_operand(token *tok, int depth, expression **slot, int *height)
+{
+	position pos = tok->pos;
+	symbol *type = nullptr;
+	tok = type_name_at(tok, depth, &type, nullptr, height);
+	if (token_type_of(tok) == TOKEN_IDENT) {
+		corvel_error(tok->pos, "type expression should not include identifier \"%s\"",
+		             show_ident(tok->ident));
+		tok = tok->next;
+	}
+	*slot = type_name_node(pos, type);
+	return tok;
+}
+
+// "__builtin_types_compatible_p" "(" type-name "," type-name ")"
+token *types_compatible(token *tok, subtree *out, int depth)
+{
+	expression *node = alloc_expression(tok->pos, EXPR_COMPARISON);
+	node->op = SPECIAL_EQUAL_EQUAL;
+	*out = { nullptr, 0 };
+	int left = 0, right = 0;
+	tok = expect_token_op(tok->next, '(', "after __builtin_types_compatible_p");
+	if (tok == &error_token)
+		return tok;
+	tok = compatible_type_operand(tok, depth + 1, &node->left, &left);
+	tok = expect_token_op(tok, ',', "in __builtin_types_compatible_p");
+	if (tok == &error_token)
+		return tok;
+	tok = compatible_type_operand(tok, depth + 1, &node->right, &right);
+	tok = expect_token_op(tok, ')', "at end of __builtin_types_compatible_p");
+	if (tok == &error_token)
+		return tok;
+	*out = { node, 1 + (left > right ? left : right) };
+	return tok;
+}
+
+expression *offsetof_link(position pos, int op)
+{
+	expression *link = alloc_expression(pos, EXPR_OFFSET_OF);
+	link->op = op;
+	return link;
+}
+
+// "__builtin_offsetof" "(" type-name "," designator ")"
+// designator = identifier ("." identifier | "[" expression "]" | "->" identifier)*
+// The chain runs from the outermost member to the innermost step.
+token *offset_of(token *tok, subtree *out, int depth)
+{
+	*out = { nullptr, 0 };
+	symbol *type = nullptr;
+	int height = 0;
+	tok = expect_token_op(tok->next, '(', "after __builtin_offset");
+	tok = type_name_at(tok, depth + 1, &type, nullptr, &height);
+	tok = expect_token_op(tok, ',', "in __builtin_offset");
+	if (tok == &error_token)
+		return tok;
+	expression *first = nullptr, **link = &first;
+	int length = 0;
+	int op = '.';
+	for (;;) {
+		expression *step;
+		if (op == '.') {
+			if (token_type_of(tok) != TOKEN_IDENT) {
+				corvel_error(tok->pos, "Expected member name");
+				return tok;
+			}
+			step = offsetof_link(tok->pos, '.');
+			step->offsetof_member = tok->ident;
+			tok = tok->next;
+		} else {
+			token *open = tok;
+			subtree index = { nullptr, 0 };
+			check_nesting(open, depth + 1);
+			tok = comma(open->next, &index, depth + 1);
+			if (!index.expr)
+				return tok;
+			step = offsetof_link(open->pos, '[');
+			step->offsetof_index = index.expr;
+			if (index.height > height)
+				height = index.height;
+			tok = expect_token_op(tok, ']', "at end of array dereference");
+		}
+		*link = step;
+		link = &step->offsetof_next;
+		check_nesting(tok, ++length + height);
+		if (is_special(tok, '.') || is_special(tok, '[')) {
+			op = tok->special;
+			if (op == '.')
+				tok = tok->next;
+		} else if (is_special(tok, SPECIAL_ARROW)) {
+			// p->m is (*p).m: a subscript without index, then the member.
+			*link = offsetof_link(tok->pos, '[');
+			link = &(*link)->offsetof_next;
+			length++;
+			op = '.';
+			tok = tok->next;
+		} else {
+			break;
+		}
+	}
+	bool closed = is_special(tok, ')');
+	tok = expect_token_op(tok, ')', "at end of __builtin_offset");
+	if (!closed)
+		return tok;
+	first->offsetof_type = type;
+	*out = { first, length + height };
+	return tok;
+}
+
+// "_Generic" "(" assignment-expression ("," generic-association)* ")"
+// generic-association = type-name ":" assignment-expression
+//                     | "default" ":" assignment-expression
+token *generic_selection(token *tok, subtree *out, int depth)
+{
+	expression *node = alloc_expression(tok->pos, EXPR_GENERIC_SEL);
+	tok = expect_token_op(tok->next, '(', "after '_Generic'");
+	check_nesting(tok, depth + 1);
+	subtree control = { nullptr, 0 };
+	tok = assignment(tok, &control, depth + 1);
+	node->control = control.expr;
+	int height = control.height;
+	type_expr_map **tail = &node->associations;
+	while (is_special(tok, ',')) {
+		tok = tok->next;
+		subtree value = { nullptr, 0 };
+		if (token_names_type(tok)) {
+			type_expr_map *map = __alloc_type_expr_map(0);
+			int type_height = 0;
+			tok = type_name_at(tok, depth + 1, &map->type, nullptr, &type_height);
+			tok = expect_token_op(tok, ':', "after typename");
+			tok = assignment(tok, &value, depth + 1);
+			map->expr = value.expr;
+			*tail = map;
+			tail = &map->next;
+			if (type_height > height)
+				height = type_height;
+		} else if (token_type_of(tok) == TOKEN_IDENT && tok->ident == &default_ident) {
+			token *keyword = tok;
+			tok = expect_token_op(tok->next, ':', "after typename");
+			tok = assignment(tok, &value, depth + 1);
+			if (node->default_expr) {
+				warning(keyword->pos, "multiple default in generic expression");
+				info(node->default_expr->pos, "note: previous was here");
+			}
+			node->default_expr = value.expr;
+		} else {
+			break;
+		}
+		if (value.height > height)
+			height = value.height;
+	}
+	*out = { node, height + 1 };
+	check_nesting(tok, out->height);
+	return expect_token_op(tok, ')', "after expression");
+}
+
+// The builtin expression forms that look like calls.
+struct builtin_form {
+	ident *name;
+	token *(*parse)(token *tok, subtree *out, int depth);
+};
+
+const builtin_form builtin_forms[] = {
+	// name                                  parser
+	{ &__builtin_types_compatible_p_ident,  types_compatible },
+	{ &__builtin_offsetof_ident,            offset_of },
+	{ &_Generic_ident,                      generic_selection },
+};
+
 // An enumerator stands for a copy of its value; any other name is a
 // reference that the checker resolves.
-expression *identifier(token *tok)
+token *identifier(token *tok, subtree *out, int depth)
 {
 	symbol *sym = lookup_symbol(tok->ident, NS_ORDINARY | NS_TYPENAME);
 	if (sym && sym->enumerator && sym->initializer) {
@@ -408,18 +930,27 @@ expression *identifier(token *tok)
 		*copy = *sym->initializer;
 		copy->pos = tok->pos;
 		copy->const_bits = CONST_ENUMERATOR | CONST_INT_EXPR | CONST_ARITH_EXPR;
-		return copy;
+		*out = { copy, 1 };
+		return tok->next;
+	}
+	if (!sym && current_function && current_function->ident && is_function_name_ident(tok->ident))
+		sym = declare_function_name(tok);
+	if (!sym) {
+		for (const builtin_form &form : builtin_forms)
+			if (form.name == tok->ident)
+				return form.parse(tok, out, depth);
 	}
 	expression *expr = alloc_expression(tok->pos, EXPR_SYMBOL_REF);
 	expr->symbol_ident = tok->ident;
+	*out = { expr, 1 };
 	if (sym && sym->ns == NS_TYPENAME) {
 		corvel_error(tok->pos, "typename in expression");
-		return expr;
+		return tok->next;
 	}
 	expr->symbol = sym;
 	if (sym && (sym->ctype.modifiers & (MOD_STATIC | MOD_TOPLEVEL)))
 		expr->const_bits = CONST_ADDRESS;
-	return expr;
+	return tok->next;
 }
 
 // An identifier that a preprocessor condition left over has the value 0.
@@ -433,14 +964,28 @@ expression *zero_identifier(token *tok)
 	return expr;
 }
 
-// primary-expression = identifier | constant | "(" expression ")"
+bool is_string(token_type kind) { return kind == TOKEN_STRING || kind == TOKEN_WIDE_STRING; }
+
+// "[" type-name "]": a type used as an expression.
+token *bracketed_type(token *tok, subtree *out, int depth)
+{
+	expression *node = alloc_expression(tok->pos, EXPR_TYPE_NAME);
+	int height = 0;
+	tok = type_name_at(tok->next, depth + 1, &node->type_symbol, nullptr, &height);
+	*out = { node, height + 1 };
+	return expect_token_op(tok, ']', "in type expression");
+}
+
+// primary-expression = identifier | constant | string-literal+ | "[" type-name "]"
+//                    | "(" expression ")" | "(" "{" block-items "}" ")"
+//                    | builtin-form
 token *primary(token *tok, subtree *out, int depth)
 {
 	token_type kind = token_type_of(tok);
-	expression *expr = nullptr;
 	if (kind == TOKEN_IDENT)
-		expr = identifier(tok);
-	else if (kind == TOKEN_ZERO_IDENT)
+		return identifier(tok, out, depth);
+	expression *expr = nullptr;
+	if (kind == TOKEN_ZERO_IDENT)
 		expr = zero_identifier(tok);
 	else if (kind == TOKEN_NUMBER)
 		expr = number_constant(tok);
@@ -450,6 +995,13 @@ token *primary(token *tok, subtree *out, int depth)
 		*out = { expr, 1 };
 		return tok->next;
 	}
+	if (is_string(kind)) {
+		expr = alloc_expression(tok->pos, EXPR_STRING_LIT);
+		*out = { expr, 1 };
+		return concat_string_constant(tok, expr);
+	}
+	if (is_special(tok, '[') && token_names_type(tok->next))
+		return bracketed_type(tok, out, depth);
 	if (!is_special(tok, '(')) {
 		*out = { nullptr, 0 };
 		return tok;
@@ -464,18 +1016,31 @@ token *primary(token *tok, subtree *out, int depth)
 	*out = { node, inner.height + 1 };
 	return tok;
 }
-
 // Public levels start a fresh tree.
+// They hang below whatever encloses them (parse_nesting) and leave the
+// height they reached in parse_reach.
 template <class Level>
 token *parse_level(token *tok, expression **slot, Level level)
 {
 	subtree out = { nullptr, 0 };
-	tok = level(tok, &out, 0);
+	int base = parse_nesting;
+	tok = level(tok, &out, base);
+	note_reach(base + out.height);
 	*slot = out.expr;
 	return tok;
 }
 
+token *binary_entry(token *tok, expression **slot, int level)
+{
+	return parse_level(tok, slot, [level](token *t, subtree *o, int d) {
+		return binary(t, o, d, level);
+	});
+}
+
 } // namespace
+
+int parse_nesting;
+int parse_reach;
 
 bool op_in_list(int code, ...)
 {
@@ -508,4 +1073,37 @@ token *paren_expression(token *tok, expression **slot, const char *message)
 	return parse_level(tok, slot, [message](token *t, subtree *o, int d) {
 		return paren(t, o, d, message);
 	});
+}
+
+token *logical_and_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 1); }
+token *inclusive_or_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 2); }
+token *exclusive_or_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 3); }
+token *and_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 4); }
+token *equality_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 5); }
+token *relational_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 6); }
+token *shift_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 7); }
+token *additive_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 8); }
+token *multiplicative_expression(token *tok, expression **slot) { return binary_entry(tok, slot, 9); }
+
+token *cast_expression(token *tok, expression **slot) { return parse_level(tok, slot, cast); }
+
+token *unary_expression(token *tok, expression **slot) { return parse_level(tok, slot, unary); }
+
+token *postfix_expression(token *tok, expression **slot, expression *primary_expr)
+{
+	return parse_level(tok, slot, [primary_expr](token *t, subtree *o, int d) {
+		return postfix(t, o, d, { primary_expr, primary_expr ? 1 : 0 });
+	});
+}
+
+token *primary_expression(token *tok, expression **slot) { return parse_level(tok, slot, primary); }
+
+token *string_expression(token *tok, expression **slot, const char *message)
+{
+	token *next = primary_expression(tok, slot);
+	if (!*slot || (*slot)->type != EXPR_STRING_LIT) {
+		corvel_error(tok->pos, "string literal expected for %s", message);
+		*slot = nullptr;
+	}
+	return next;
 }

@@ -1,8 +1,8 @@
 // The keyword table: every C keyword, GNU attribute name and mode name is a
 // SYM_KEYWORD symbol bound to its identifier, and what the parser does with
-// it is driven by the hook record of its family. The records below carry the
-// role and specifier bits; the parsers of declarations, statements and
-// attributes attach their handlers to the same records.
+// it is driven by the hook record of its family. Each record below carries
+// the family's role and specifier bits and the handlers of the declaration,
+// statement and attribute parsers.
 #include <cstdio>
 #include <iterator>
 
@@ -15,37 +15,58 @@ namespace {
 constexpr int32_t SPEC_TEST_COMPOUND = SPEC_TYPE | SPEC_SIGNED | SPEC_UNSIGNED | SPEC_SHORT | SPEC_LONG;
 constexpr int32_t SPEC_TEST_SIGNEDNESS = SPEC_NONARITH | SPEC_DOUBLE | SPEC_FLOAT | SPEC_SIGNED | SPEC_UNSIGNED;
 static_assert(SPEC_TEST_COMPOUND == 0x3c1 && SPEC_TEST_SIGNEDNESS == 0xf2);
+constexpr int32_t SPEC_SET_NONARITH = SPEC_TYPE | SPEC_NONARITH;
 
-constexpr symbol_hooks family(uint32_t role_bits, int32_t spec_test = 0, int32_t spec_set = 0,
-                              int32_t spec_class = 0)
-{
+// A hook record under construction: the role and specifier rules first,
+// then the handlers the family has.
+struct family {
 	symbol_hooks hooks{};
-	hooks.role_bits = role_bits;
-	hooks.spec_test = spec_test;
-	hooks.spec_set = spec_set;
-	hooks.spec_class = spec_class;
-	return hooks;
-}
+	constexpr explicit family(uint32_t role_bits = 0, int32_t spec_test = 0, int32_t spec_set = 0,
+	                          int32_t spec_class = 0)
+	{
+		hooks.role_bits = role_bits;
+		hooks.spec_test = spec_test;
+		hooks.spec_set = spec_set;
+		hooks.spec_class = spec_class;
+	}
+	template <class F> constexpr family with(F symbol_hooks::*field, F handler) const
+	{
+		family copy = *this;
+		copy.hooks.*field = handler;
+		return copy;
+	}
+	constexpr family declarator(decltype(symbol_hooks::declarator_handler) f) const { return with(&symbol_hooks::declarator_handler, f); }
+	constexpr family statement(decltype(symbol_hooks::statement_handler) f) const { return with(&symbol_hooks::statement_handler, f); }
+	constexpr family toplevel(decltype(symbol_hooks::toplevel_handler) f) const { return with(&symbol_hooks::toplevel_handler, f); }
+	constexpr family attribute(decltype(symbol_hooks::attribute_handler) f) const { return with(&symbol_hooks::attribute_handler, f); }
+	constexpr family mode(decltype(symbol_hooks::to_mode) f) const { return with(&symbol_hooks::to_mode, f); }
+	constexpr family asm_modifier(decltype(symbol_hooks::asm_modifier) f) const { return with(&symbol_hooks::asm_modifier, f); }
+	constexpr operator symbol_hooks() const { return hooks; }
+};
 
-symbol_hooks ignored_attribute_hooks = {};
-symbol_hooks storage_class_hooks = family(ROLE_MODIFIER);
-symbol_hooks static_hooks = family(ROLE_MODIFIER | ROLE_ARRAY_STATIC);
-symbol_hooks thread_hooks = family(ROLE_MODIFIER);
-symbol_hooks inline_hooks = family(ROLE_MODIFIER);
-symbol_hooks typedef_hooks = family(ROLE_MODIFIER);
-symbol_hooks typeof_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
-symbol_hooks auto_type_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
-symbol_hooks const_hooks = family(ROLE_QUALIFIER);
-symbol_hooks volatile_hooks = family(ROLE_QUALIFIER);
-symbol_hooks restrict_hooks = family(ROLE_QUALIFIER);
-symbol_hooks atomic_hooks = family(ROLE_QUALIFIER);
-symbol_hooks noreturn_hooks = family(ROLE_MODIFIER);
-symbol_hooks alignas_hooks = family(ROLE_MODIFIER);
-symbol_hooks attribute_list_hooks = family(ROLE_ATTRIBUTE_LIST);
-symbol_hooks struct_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
-symbol_hooks union_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
-symbol_hooks enum_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
-symbol_hooks exact_type_hooks = family(ROLE_SPECIFIER | ROLE_EXACT_TYPE, SPEC_TEST_COMPOUND, SPEC_TYPE | SPEC_NONARITH);
+// Attribute names that mean nothing here: an argument is skipped.
+symbol_hooks ignored_attribute_hooks = family().attribute(skip_ignored_attribute);
+
+// Declaration specifiers: storage classes, qualifiers, type specifiers.
+symbol_hooks storage_class_hooks = family(ROLE_MODIFIER).declarator(handle_storage_class_keyword);
+symbol_hooks static_hooks = family(ROLE_MODIFIER | ROLE_ARRAY_STATIC).declarator(handle_storage_class_keyword);
+symbol_hooks thread_hooks = family(ROLE_MODIFIER).declarator(handle_thread_local_keyword);
+symbol_hooks inline_hooks = family(ROLE_MODIFIER).declarator(handle_modifier_keyword).asm_modifier(handle_asm_modifier_keyword);
+symbol_hooks typedef_hooks = family(ROLE_MODIFIER).declarator(handle_storage_class_keyword);
+symbol_hooks typeof_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH).declarator(handle_typeof_keyword);
+symbol_hooks auto_type_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH).declarator(handle_auto_type_keyword);
+symbol_hooks const_hooks = family(ROLE_QUALIFIER).declarator(handle_modifier_keyword);
+symbol_hooks volatile_hooks = family(ROLE_QUALIFIER).declarator(handle_modifier_keyword).asm_modifier(handle_asm_modifier_keyword);
+symbol_hooks restrict_hooks = family(ROLE_QUALIFIER).declarator(handle_modifier_keyword);
+symbol_hooks atomic_hooks = family(ROLE_QUALIFIER).declarator(handle_modifier_keyword);
+symbol_hooks noreturn_hooks = family(ROLE_MODIFIER).declarator(handle_modifier_keyword);
+symbol_hooks alignas_hooks = family(ROLE_MODIFIER).declarator(handle_alignas_keyword);
+symbol_hooks attribute_list_hooks = family(ROLE_ATTRIBUTE_LIST).declarator(parse_attribute_list);
+symbol_hooks struct_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH).declarator(handle_struct_keyword);
+symbol_hooks union_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH).declarator(handle_union_keyword);
+symbol_hooks enum_hooks = family(ROLE_SPECIFIER, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH).declarator(handle_enum_keyword);
+symbol_hooks exact_type_hooks = family(ROLE_SPECIFIER | ROLE_EXACT_TYPE, SPEC_TEST_COMPOUND, SPEC_SET_NONARITH);
+// role, spec_test, spec_set, spec_class
 symbol_hooks char_hooks = family(ROLE_SPECIFIER, SPEC_TYPE | SPEC_SHORT | SPEC_LONG, SPEC_TYPE | SPEC_CHAR);
 symbol_hooks short_hooks = family(ROLE_SPECIFIER, SPEC_NONARITH | SPEC_CHAR | SPEC_DOUBLE | SPEC_FLOAT | SPEC_SHORT | SPEC_LONG, SPEC_SHORT);
 symbol_hooks int_hooks = family(ROLE_SPECIFIER, SPEC_TYPE, SPEC_TYPE | SPEC_INT);
@@ -55,38 +76,42 @@ symbol_hooks double_hooks = family(ROLE_SPECIFIER, SPEC_TYPE | SPEC_SIGNED | SPE
 symbol_hooks signed_hooks = family(ROLE_SPECIFIER, SPEC_TEST_SIGNEDNESS, SPEC_SIGNED, SPEC_CLASS_SIGNED);
 symbol_hooks unsigned_hooks = family(ROLE_SPECIFIER, SPEC_TEST_SIGNEDNESS, SPEC_UNSIGNED, SPEC_CLASS_UNSIGNED);
 symbol_hooks int128_hooks = family(ROLE_SPECIFIER, 0xfff & ~(SPEC_SIGNED | SPEC_UNSIGNED), SPEC_TYPE | SPEC_LONGLONG | SPEC_INT128);
-symbol_hooks if_hooks = {};
-symbol_hooks return_hooks = {};
-symbol_hooks loop_exit_hooks = {};
-symbol_hooks default_hooks = {};
-symbol_hooks case_hooks = {};
-symbol_hooks switch_hooks = {};
-symbol_hooks for_hooks = {};
-symbol_hooks while_hooks = {};
-symbol_hooks do_hooks = {};
-symbol_hooks goto_hooks = {};
-symbol_hooks asm_hooks = family(ROLE_ASM);
-symbol_hooks context_hooks = {};
-symbol_hooks context_statement_hooks = {};
-symbol_hooks range_hooks = {};
-symbol_hooks static_assert_hooks = {};
-symbol_hooks packed_hooks = {};
-symbol_hooks aligned_hooks = {};
-symbol_hooks modifier_attribute_hooks = {};
-symbol_hooks force_hooks = {};
-symbol_hooks bitwise_hooks = {};
-symbol_hooks address_space_hooks = {};
-symbol_hooks designated_init_hooks = {};
-symbol_hooks transparent_union_hooks = {};
-symbol_hooks function_attribute_hooks = {};
-symbol_hooks mode_hooks = {};
-symbol_hooks mode_qi_hooks = family(ROLE_MODE);
-symbol_hooks mode_hi_hooks = family(ROLE_MODE);
-symbol_hooks mode_si_hooks = family(ROLE_MODE);
-symbol_hooks mode_di_hooks = family(ROLE_MODE);
-symbol_hooks mode_ti_hooks = family(ROLE_MODE);
-symbol_hooks mode_pointer_hooks = family(ROLE_MODE);
-symbol_hooks mode_word_hooks = family(ROLE_MODE);
+
+// Statements and file-scope constructs.
+symbol_hooks if_hooks = family().statement(handle_if_keyword);
+symbol_hooks return_hooks = family().statement(handle_return_keyword);
+symbol_hooks loop_exit_hooks = family().statement(handle_break_continue_keyword);
+symbol_hooks default_hooks = family().statement(handle_default_keyword);
+symbol_hooks case_hooks = family().statement(handle_case_keyword);
+symbol_hooks switch_hooks = family().statement(handle_switch_keyword);
+symbol_hooks for_hooks = family().statement(handle_for_keyword);
+symbol_hooks while_hooks = family().statement(handle_while_keyword);
+symbol_hooks do_hooks = family().statement(handle_do_keyword);
+symbol_hooks goto_hooks = family().statement(handle_goto_keyword);
+symbol_hooks asm_hooks = family(ROLE_ASM).statement(handle_asm_statement_keyword).toplevel(handle_toplevel_asm);
+symbol_hooks context_hooks = family().attribute(handle_context_attribute);
+symbol_hooks context_statement_hooks = family().statement(handle_context_statement).attribute(handle_context_attribute);
+symbol_hooks range_hooks = family().statement(handle_range_statement);
+symbol_hooks static_assert_hooks = family().toplevel(parse_static_assertion);
+
+// Attributes and modes.
+symbol_hooks packed_hooks = family().attribute(handle_packed_attribute);
+symbol_hooks aligned_hooks = family().attribute(handle_aligned_attribute);
+symbol_hooks modifier_attribute_hooks = family().attribute(handle_modifier_attribute);
+symbol_hooks force_hooks = family().attribute(handle_force_attribute);
+symbol_hooks bitwise_hooks = family().attribute(handle_bitwise_attribute);
+symbol_hooks address_space_hooks = family().attribute(handle_address_space_attribute);
+symbol_hooks designated_init_hooks = family().attribute(handle_designated_init_attribute);
+symbol_hooks transparent_union_hooks = family().attribute(handle_transparent_union_attribute);
+symbol_hooks function_attribute_hooks = family().attribute(handle_function_attribute);
+symbol_hooks mode_hooks = family().attribute(handle_mode_attribute);
+symbol_hooks mode_qi_hooks = family(ROLE_MODE).mode(mode_qi_ctype);
+symbol_hooks mode_hi_hooks = family(ROLE_MODE).mode(mode_hi_ctype);
+symbol_hooks mode_si_hooks = family(ROLE_MODE).mode(mode_si_ctype);
+symbol_hooks mode_di_hooks = family(ROLE_MODE).mode(mode_di_ctype);
+symbol_hooks mode_ti_hooks = family(ROLE_MODE).mode(mode_ti_ctype);
+symbol_hooks mode_pointer_hooks = family(ROLE_MODE).mode(mode_pointer_ctype);
+symbol_hooks mode_word_hooks = family(ROLE_MODE).mode(mode_word_ctype);
 
 // Rows 0 to 52 are reserved words in NS_TYPENAME; the rest stay usable as
 // identifiers and live in NS_KEYWORD.

@@ -317,3 +317,83 @@ void show_type(symbol *sym)
 	char area[TYPE_TEXT_AREA];
 	printf("%s", compose_type(sym, area));
 }
+
+// ---------------------------------------------------------------------------
+// debug_symbol
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Kind tags, by symbol kind.
+constexpr const char *kind_tags[] = {
+	"none", "cpp.", "base", "node", "ptr.", "fn..", "arry", "strt", "unin",
+	"enum", "tpof", "bitf", "labl", "rstr", "foul", "kwrd", "bad.",
+};
+static_assert(std::size(kind_tags) == SYM_BAD + 1);
+
+constexpr char indentation[] = "                                  ";
+static_assert(sizeof indentation - 1 == 34);
+
+// The place of a symbol in the order in which the symbol allocator handed
+// out its records, counted from 1; 0 for the built-in type records, which
+// the allocator never made. Unlike an address, it is the same on every
+// run of the same input.
+long symbol_creation_number(const symbol *sym)
+{
+	const allocator &a = symbol_allocator;
+	size_t rounded = (sizeof(symbol) + a.alignment - 1) & ~size_t(a.alignment - 1);
+	size_t header = (sizeof(alloc_blob) + a.alignment - 1) & ~size_t(a.alignment - 1);
+	const char *address = reinterpret_cast<const char *>(sym);
+	long number = 0;
+	bool found = false;
+	// Blobs run from the newest to the oldest: count every record of the
+	// blobs older than the one that holds the symbol.
+	for (const alloc_blob *blob = a.blobs; blob; blob = blob->next) {
+		const char *first = reinterpret_cast<const char *>(blob) + header;
+		const char *end = reinterpret_cast<const char *>(blob + 1) + blob->next_offset;
+		long count = long(size_t(end - first) / rounded);
+		if (found) {
+			number += count;
+		} else if (address >= first && address < end) {
+			number = long(size_t(address - first) / rounded) + 1;
+			found = true;
+		}
+	}
+	return found ? number : 0;
+}
+
+void debug_symbol_at(symbol *sym, int indent)
+{
+	for (; sym; sym = sym->ctype.base_type, indent += 2) {
+		const char *tag = sym->type <= SYM_BAD ? kind_tags[sym->type] : "bad.";
+		const char *builtin = builtin_typename(sym);
+		fprintf(stderr, "%.*s%s%3d:%lu %s%s (as: %s) #%ld (%s:%d:%d) %s\n", indent, indentation,
+		        tag, sym->bit_size, (unsigned long)sym->ctype.alignment,
+		        modifier_string(sym->ctype.modifiers),
+		        sym->ident ? show_ident(sym->ident) : "<noident>", show_as(sym->ctype.address_space),
+		        symbol_creation_number(sym), stream_name(sym->pos.stream), int(sym->pos.line),
+		        int(sym->pos.column), builtin ? builtin : "");
+		int i = 0;
+		for (context *c : sym->ctype.contexts) {
+			fprintf(stderr, "< context%d: in=%d, out=%d\n", i, c->in, c->out);
+			fprintf(stderr, "  end context%d >\n", i);
+			i++;
+		}
+		if (sym->type == SYM_FUNCTION) {
+			i = 0;
+			for (symbol *arg : sym->arguments) {
+				fprintf(stderr, "< arg%d:\n", i);
+				debug_symbol_at(arg, 0);
+				fprintf(stderr, "  end arg%d >\n", i);
+				i++;
+			}
+		}
+	}
+}
+
+} // namespace
+
+void debug_symbol(symbol *sym)
+{
+	debug_symbol_at(sym, 0);
+}

@@ -68,6 +68,9 @@ const char *show_as(const ident *as);
 const char *builtin_typename(const symbol *sym);
 const char *builtin_type_suffix(const symbol *sym);
 const char *builtin_ctypename(const ctype *type);
+// Dumps a symbol and its chain of base types to standard error; symbols are
+// named by their creation number, so the dump is the same from run to run.
+void debug_symbol(symbol *sym);
 
 // ---------------------------------------------------------------------------
 // The preprocessor (preprocess-unit). Each file below has its own section;

@@ -19,6 +19,7 @@ config.test_exec_root = os.path.join(tools_dir, 'lit')
 # Programs live in <build>/, test drivers in <build>/tests/.
 build_dir = os.path.dirname(tools_dir)
 config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
+config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
 config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))
 config.substitutions.append(('FileCheck', filecheck))

@@ -9,6 +9,7 @@
 
 #include "frontend.h"
 #include "target_state.h"
+#include "tree_shape.h"
 
 namespace {
 
@@ -299,7 +300,9 @@ const value_row quiet_rows[] = {
 	{ "L'\\x1234'", 4660 },
 	{ "L'\\xffffffff'", 4294967295LL },
 	{ "L'\\377'", 255 },
-	{ "L'a' > -1", 1 },
+	// arm64's wchar_t is unsigned int, so -1 converts to UINT_MAX
+	{ "L'a' > -1", 0 },
+	{ "L'a' > 0", 1 },
 	// identifiers left over in a preprocessor condition
 	{ "FOO", 0 },
 	{ "FOO + 1", 1 },
@@ -527,7 +530,7 @@ TEST_F(ExpressionTest, TreeShapes)
 	EXPECT_EQ(expr->const_bits, 0x38);
 	EXPECT_EQ(expr->ctype, &int_ctype);
 	conditional_expression(expression_tokens("L'a'", true), &expr);
-	EXPECT_EQ(expr->ctype, &long_ctype);
+	EXPECT_EQ(expr->ctype, &uint_ctype);   // arm64's wchar_t
 	conditional_expression(expression_tokens("1u", true), &expr);
 	EXPECT_EQ(expr->const_bits, 0x31);
 	EXPECT_EQ(expr->ctype, &uint_ctype);
@@ -628,6 +631,310 @@ TEST_F(ExpressionTest, ConstantTooBigIsFatal)
 	            "error: constant 18446744073709551616 is too big even for unsigned long long");
 	EXPECT_EXIT(evaluate_uncaptured("0x10000000000000000"), testing::ExitedWithCode(1),
 	            "error: constant 0x10000000000000000 is too big even for unsigned long long");
+}
+
+
+// C expressions inside a function body named fn: the tree each one
+// parses to, the messages, and the column where parsing stopped (0: all
+// consumed, -1: at the error token). Messages about a missing token at the
+// end are placed at the end-of-input token, on the text's last column.
+struct shape_row {
+	const char *text;
+	const char *shape;
+	const char *messages;
+	int stop_column;
+};
+
+const shape_row shape_rows[] = {
+	// postfix operators
+	{ "f(a, b)", "(call f a b)", "", 0 },
+	{ "f()", "(call f)", "", 0 },
+	{ "f(a)(b)", "(call (call f a) b)", "", 0 },
+	{ "f(a = 1, (b, c))", "(call f (= a 1) (paren (, b c)))", "", 0 },
+	{ "a[i]", "(pre* (+ a i))", "", 0 },
+	{ "a[i][j]", "(pre* (+ (pre* (+ a i)) j))", "", 0 },
+	{ "a[i, j]", "(pre* (+ a (, i j)))", "", 0 },
+	{ "p->m", "(. (pre* p) m)", "", 0 },
+	{ "s.m.n", "(. (. s m) n)", "", 0 },
+	{ "x++", "(post++ x)", "", 0 },
+	{ "x--", "(post-- x)", "", 0 },
+	{ "*p++", "(pre* (post++ p))", "", 0 },
+	{ "++x", "(pre++ x)", "", 0 },
+	{ "-x.m", "(pre- (. x m))", "", 0 },
+	{ "&a[1]", "(pre& (pre* (+ a 1)))", "", 0 },
+	{ "s.", "s", "1:2: error: Expected member name\n", 0 },
+	{ "p->", "(pre* p)", "1:3: error: Expected member name\n", 0 },
+	{ "p->1", "(pre* p)", "1:4: error: Expected member name\n", 4 },
+	{ "f(a", "(call f a)", "1:3: error: Expected ) in function call\n1:3: error: got end-of-input\n", -1 },
+	{ "f(a,)", "(call f a)", "", 0 },
+	{ "a[1", "(pre* (+ a 1))",
+	  "1:3: error: Expected ] at end of array dereference\n1:3: error: got end-of-input\n", -1 },
+	// casts and compound literals
+	{ "(int)x", "(cast int x)", "", 0 },
+	{ "(unsigned char)(int)x", "(cast unsigned char (cast int x))", "", 0 },
+	{ "(int)-x", "(cast int (pre- x))", "", 0 },
+	{ "-(int)x", "(pre- (cast int x))", "", 0 },
+	{ "(int)", "(cast int -)", "", 0 },
+	{ "(int){1}", "(cast int {1})", "", 0 },
+	{ "(int){1}[0]", "(pre* (+ (cast int {1}) 0))", "", 0 },
+	{ "(int)x + 1", "(+ (cast int x) 1)", "", 0 },
+	{ "(x)", "(paren x)", "", 0 },
+	{ "(int x", "(cast int -)",
+	  "1:6: error: Expected ) at end of cast operator\n1:6: error: got x\n", -1 },
+	// sizeof, alignof and __sizeof_ptr__
+	{ "sizeof x", "(sizeof x)", "", 0 },
+	{ "sizeof(x)", "(sizeof (paren x))", "", 0 },
+	{ "sizeof(int)", "(sizeof int)", "", 0 },
+	{ "sizeof x++", "(sizeof (post++ x))", "", 0 },
+	{ "sizeof (int){1}", "(sizeof (cast int {1}))", "", 0 },
+	{ "sizeof (int){1}[0]", "(sizeof (pre* (+ (cast int {1}) 0)))", "", 0 },
+	{ "sizeof sizeof x", "(sizeof (sizeof x))", "", 0 },
+	{ "sizeof(int) + 1", "(+ (sizeof int) 1)", "", 0 },
+	{ "_Alignof(int)", "(alignof int)", "", 0 },
+	{ "__alignof__ x", "(alignof x)", "", 0 },
+	{ "__alignof(char)", "(alignof char)", "", 0 },
+	{ "__sizeof_ptr__(int)", "(sizeof_ptr int)", "", 0 },
+	{ "sizeof(int", "(sizeof int)", "1:10: error: Expected ) at end of sizeof\n1:10: error: got end-of-input\n", -1 },
+	{ "_Alignof(int", "(alignof int)",
+	  "1:12: error: Expected ) at end of __alignof__\n1:12: error: got end-of-input\n", -1 },
+	{ "__sizeof_ptr__(int", "(sizeof_ptr int)",
+	  "1:18: error: Expected ) at end of __sizeof_ptr__\n1:18: error: got end-of-input\n", -1 },
+	// strings: escapes decoded, adjacent literals joined, wide when any is
+	{ "\"ab\"", "\"ab\"", "", 0 },
+	{ "\"ab\" \"cd\"", "\"abcd\"", "", 0 },
+	{ "\"a\\n\" \"\\x41\"", "\"a\\x0aA\"", "", 0 },
+	{ "\"a\" L\"b\"", "L\"ab\"", "", 0 },
+	{ "L\"\\x1234\"", "L\"4\"", "", 0 },
+	{ "\"\"", "\"\"", "", 0 },
+	{ "\"\" \"\" \"x\"", "\"x\"", "", 0 },
+	{ "\"\\q\"", "\"q\"", "1:1: warning: unknown escape sequence: '\\q'\n", 0 },
+	{ "\"a\" \"\\400\"", "\"a\\x00\"", "1:5: warning: octal escape sequence out of range\n", 0 },
+	{ "f(\"a\" \"b\", 1)", "(call f \"ab\" 1)", "", 0 },
+	// _Generic
+	{ "_Generic(x, int: 1, char *: 2, default: 3)", "(generic x int:1 char *:2 default:3)", "", 0 },
+	{ "_Generic(x, default: 3, long: 4)", "(generic x long:4 default:3)", "", 0 },
+	{ "_Generic(x, default: 1, default: 2)", "(generic x default:2)",
+	  "1:25: warning: multiple default in generic expression\n1:22: note: previous was here\n", 0 },
+	// the value after a missing colon is not parsed: the rest is skipped
+	{ "_Generic(x, int 1)", "(generic x int:-)",
+	  "1:17: error: Expected : after typename\n1:17: error: got 1\n", -1 },
+	{ "_Generic(x, 1)", "(generic x)", "1:13: error: Expected ) after expression\n1:13: error: got 1\n", -1 },
+	// statement expressions
+	{ "({ 1; 2; })", "(paren (stmt {(expr 1) (expr 2)}))", "", 0 },
+	{ "({ })", "(paren (stmt {}))", "", 0 },
+	{ "({ int y; y; }) + 1", "(+ (paren (stmt {(decl y) (expr y)})) 1)", "", 0 },
+	{ "({ 1; )", "(paren (stmt {(expr 1) (expr -)}))",
+	  "1:7: error: Expected ; at end of statement\n1:7: error: got )\n"
+	  "1:7: error: Expected } at end of statement expression\n1:7: error: got end-of-input\n", -1 },
+	// builtins
+	{ "__builtin_types_compatible_p(int, long)", "(== (type int) (type long))", "", 0 },
+	{ "__builtin_types_compatible_p(int x, int)", "(== (type int) (type int))",
+	  "1:34: error: type expression should not include identifier \"x\"\n", 0 },
+	{ "__builtin_types_compatible_p(int)", "-",
+	  "1:33: error: Expected , in __builtin_types_compatible_p\n1:33: error: got )\n", -1 },
+	{ "__builtin_offsetof(struct s, a)", "(offsetof struct s .a)", "", 0 },
+	{ "__builtin_offsetof(struct s, a.b[1 + 1].c)", "(offsetof struct s .a .b [(+ 1 1)] .c)", "", 0 },
+	{ "__builtin_offsetof(struct s, a->b)", "(offsetof struct s .a [] .b)", "", 0 },
+	{ "__builtin_offsetof(struct s, a[])", "-", "", 32 },
+	{ "__builtin_offsetof(struct s, 1)", "-", "1:30: error: Expected member name\n", 30 },
+	{ "__builtin_offsetof(struct s, a.)", "-", "1:32: error: Expected member name\n", 32 },
+	{ "__builtin_offsetof(struct s a)", "-",
+	  "1:29: error: Expected , in __builtin_offset\n1:29: error: got a\n", -1 },
+	{ "__builtin_offsetof(struct s, a b)", "-",
+	  "1:32: error: Expected ) at end of __builtin_offset\n1:32: error: got b\n", -1 },
+	// types as expressions, label addresses, assignment chains
+	{ "[int]", "(type int)", "", 0 },
+	{ "[int", "(type int)", "1:4: error: Expected ] in type expression\n1:4: error: got end-of-input\n", -1 },
+	{ "&&done", "(&& done)", "", 0 },
+	{ "a = b += c", "(= a (+= b c))", "", 0 },
+	{ "a ? : b", "(? a - b)", "", 0 },
+};
+
+TEST_F(ExpressionTest, ParsedShapes)
+{
+	for (const shape_row &row : shape_rows) {
+		reset_diagnostics();
+		function_body_scope body("fn");
+		testing::internal::CaptureStderr();
+		token *first = expression_tokens(row.text, false);
+		expression *expr = nullptr;
+		token *stop = parse_expression(first, &expr);
+		std::string messages = without_file_name(testing::internal::GetCapturedStderr());
+		int stop_column = stop == &eof_token_entry ? 0 : stop == &error_token ? -1 : int(stop->pos.column);
+		EXPECT_EQ(expression_shape(expr), row.shape) << row.text;
+		EXPECT_EQ(messages, row.messages) << row.text;
+		EXPECT_EQ(stop_column, row.stop_column) << row.text;
+	}
+}
+
+expression *parse_in_function(const char *text)
+{
+	expression *expr = nullptr;
+	parse_expression(expression_tokens(text, false), &expr);
+	return expr;
+}
+
+// Constant bits and types that the parser gives the new forms.
+TEST_F(ExpressionTest, ParsedConstantBits)
+{
+	reset_diagnostics();
+	function_body_scope body("fn");
+	EXPECT_EQ(parse_in_function("sizeof(int)")->const_bits, 0x30);
+	EXPECT_EQ(parse_in_function("_Alignof(int)")->const_bits, 0x30);
+	EXPECT_EQ(parse_in_function("__sizeof_ptr__ x")->const_bits, 0x30);
+	EXPECT_EQ(parse_in_function("&&l")->const_bits, CONST_ADDRESS);
+	EXPECT_EQ(parse_in_function("(int)x")->const_bits, 0);
+	EXPECT_EQ(parse_in_function("\"s\"")->const_bits, 0);
+	// a forced cast keeps its own kind
+	EXPECT_EQ(parse_in_function("(int __attribute__((force)))x")->type, EXPR_CAST_FORCED);
+}
+
+// __func__ names one static array per function, declared at its first use.
+TEST_F(ExpressionTest, FunctionName)
+{
+	reset_diagnostics();
+	{
+		function_body_scope body("walk");
+		expression *first = parse_in_function("__func__");
+		expression *second = parse_in_function("__FUNCTION__");
+		expression *again = parse_in_function("__func__");
+		ASSERT_EQ(first->type, EXPR_SYMBOL_REF);
+		symbol *object = first->symbol;
+		ASSERT_NE(object, nullptr);
+		EXPECT_EQ(again->symbol, object);
+		EXPECT_NE(second->symbol, object);   // each name is its own object
+		EXPECT_EQ(first->const_bits, CONST_ADDRESS);
+		EXPECT_EQ(object->ctype.modifiers, uint64_t(MOD_STATIC));
+		EXPECT_EQ(object->ctype.alignment, 1u);
+		EXPECT_EQ(object->bit_size, 5 * bits_in_char);
+		symbol *array = object->ctype.base_type;
+		EXPECT_EQ(array->type, SYM_ARRAY);
+		EXPECT_EQ(array->ctype.base_type, &char_ctype);
+		EXPECT_EQ(array->bit_size, 40);
+		EXPECT_EQ(array->array_size->value, 5u);
+		EXPECT_EQ(array->array_size->const_bits, 0x31);
+		EXPECT_EQ(array->array_size->ctype, &int_ctype);
+		expression *init = object->initializer;
+		ASSERT_EQ(init->type, EXPR_STRING_LIT);
+		EXPECT_EQ(std::string(init->string->data), "walk");
+		EXPECT_EQ(init->string->length, 5u);
+		EXPECT_EQ(init->ctype, object);
+	}
+	// outside a function it is an ordinary, undeclared name
+	expression *outside = parse_in_function("__func__");
+	EXPECT_EQ(outside->type, EXPR_SYMBOL_REF);
+	EXPECT_EQ(outside->symbol, nullptr);
+}
+
+// A compound literal at file level has static storage; in a block not.
+TEST_F(ExpressionTest, CompoundLiteralStorage)
+{
+	reset_diagnostics();
+	new_file_scope();
+	expression *file_level = parse_in_function("(int){1}");
+	EXPECT_TRUE(file_level->cast_type->ctype.modifiers & MOD_TOPLEVEL);
+	push_block_scope();
+	expression *in_block = parse_in_function("(int){1}");
+	EXPECT_FALSE(in_block->cast_type->ctype.modifiers & MOD_TOPLEVEL);
+	pop_block_scope();
+}
+
+std::string string_of_length(char c, size_t n) { return "\"" + std::string(n, c) + "\""; }
+
+// A run longer than a string may be keeps its first characters.
+TEST_F(ExpressionTest, StringTooLong)
+{
+	reset_diagnostics();
+	std::string text = string_of_length('a', 4500) + "\n" + string_of_length('b', 4500) + "\n;";
+	testing::internal::CaptureStderr();
+	expression *expr = parse_in_function(text.c_str());
+	std::string messages = without_file_name(testing::internal::GetCapturedStderr());
+	EXPECT_EQ(messages, "3:1: warning: trying to concatenate 9000-character string (8191 bytes max)\n");
+	ASSERT_EQ(expr->type, EXPR_STRING_LIT);
+	EXPECT_EQ(expr->string->length, 8192u);
+	EXPECT_EQ(std::string(expr->string->data), std::string(4500, 'a') + std::string(3691, 'b'));
+}
+
+// The decoded text goes into the first string's record unless that record
+// is shared (immutable), as the strings of a macro body are.
+TEST_F(ExpressionTest, ImmutableStringKeepsItsText)
+{
+	reset_diagnostics();
+	token *first = expression_tokens("\"x\\n\"", false);
+	first->string->immutable = 1;
+	expression *expr = alloc_expression(first->pos, EXPR_STRING_LIT);
+	concat_string_constant(first, expr);
+	EXPECT_NE(expr->string, first->string);
+	EXPECT_EQ(std::string(first->string->data), "x\\n");
+	EXPECT_EQ(std::string(expr->string->data), "x\n");
+
+	token *mutable_first = expression_tokens("\"y\\n\"", false);
+	string_record *record = mutable_first->string;
+	concat_string_constant(mutable_first, expr);
+	EXPECT_EQ(expr->string, record);   // rewritten in place
+	EXPECT_EQ(std::string(record->data), "y\n");
+	EXPECT_EQ(record->length, 3u);
+
+	token *plain = expression_tokens("\"z\" \"\"", false);
+	string_record *unchanged = plain->string;
+	concat_string_constant(plain, expr);
+	EXPECT_EQ(expr->string, unchanged);
+}
+
+// A backslash as the very last byte of a string is taken as itself.
+TEST_F(ExpressionTest, StringTrailingBackslash)
+{
+	reset_diagnostics();
+	token *tok = expression_tokens("\"ab\"", false);
+	tok->string->data[1] = '\\';   // the text is now a, backslash
+	expression *expr = alloc_expression(tok->pos, EXPR_STRING_LIT);
+	concat_string_constant(tok, expr);
+	EXPECT_EQ(std::string(expr->string->data), "a\\");
+}
+
+TEST_F(ExpressionTest, StringExpressionRequiresString)
+{
+	reset_diagnostics();
+	testing::internal::CaptureStderr();
+	expression *expr = nullptr;
+	string_expression(expression_tokens("x", false), &expr, "inline asm");
+	std::string messages = without_file_name(testing::internal::GetCapturedStderr());
+	EXPECT_EQ(expr, nullptr);
+	EXPECT_EQ(messages, "1:1: error: string literal expected for inline asm\n");
+}
+
+// Casts, sizeof and statement expressions nest through other parsers; no
+// input may nest them deeper than the limit.
+TEST_F(ExpressionTest, DepthLimitAcrossParsers)
+{
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const int n = 200;
+	EXPECT_EQ(expression_shape(parse_in_function((repeated("(int)", 2) + "x").c_str())),
+	          "(cast int (cast int x))");
+	reset_diagnostics();
+	std::string casts = repeated("(int)", n) + "x";
+	std::string statements = repeated("({ ", n) + "1" + repeated("; })", n);
+	EXPECT_NE(parse_in_function(casts.c_str()), nullptr);
+	EXPECT_NE(parse_in_function(statements.c_str()), nullptr);
+
+	const int deep = 100000;
+	const std::string too_deep[] = {
+		repeated("(int)", deep) + "x",
+		repeated("sizeof ", deep) + "x",
+		repeated("a = ", deep) + "x",
+		"x" + repeated("[0]", deep),
+		"f" + repeated("(0)", deep),
+		repeated("({ ", deep) + "1" + repeated("; })", deep),
+		repeated("({ (", deep) + "1" + repeated("); })", deep),
+		repeated("sizeof(int[", deep) + "1" + repeated("])", deep),
+	};
+	for (const std::string &text : too_deep)
+		EXPECT_EXIT(
+			{
+				function_body_scope body("fn");
+				parse_in_function(text.c_str());
+			},
+			testing::ExitedWithCode(1), "too deeply nested");
 }
 
 } // namespace

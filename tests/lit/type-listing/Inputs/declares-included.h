@@ -1,0 +1,2 @@
+int included;
+static int included_static;

@@ -1,0 +1,20 @@
+// type-listing: prints the type of every top-level symbol of each source
+// file, one "type name;" line per symbol. The exit status is has_error.
+#include <cstdio>
+
+#include "units.h"
+
+int main(int argc, char **argv)
+{
+	string_list files{};
+	// The symbols of -include files are not listed.
+	corvel_initialize(argc, argv, &files);
+	// The listing is about types, not about missing declarations.
+	Wdecl = 0;
+	for (char *name : files) {
+		symbol_list symbols = corvel(name);
+		for (symbol *sym : symbols)
+			printf("%s;\n", show_typename(sym));
+	}
+	return has_error;
+}
