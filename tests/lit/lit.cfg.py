@@ -18,6 +18,8 @@ config.test_exec_root = os.path.join(tools_dir, 'lit')
 
 # Programs live in <build>/, test drivers in <build>/tests/.
 build_dir = os.path.dirname(tools_dir)
+config.substitutions.append(('%xref-listing', os.path.join(build_dir, 'xref-listing')))
+config.substitutions.append(('%refbank', os.path.join(build_dir, 'refbank')))
 config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
