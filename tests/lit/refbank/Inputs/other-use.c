@@ -1,0 +1,2 @@
+extern int b;
+void h(void) { b++; }

@@ -1,0 +1,428 @@
+// The index database: opening and schema, the SQL routines the commands
+// share, and the add command, which turns the walker's reports into rows.
+
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <sys/stat.h>
+
+#include "refbank.h"
+
+// ---------------------------------------------------------------------------
+// SQL routines
+// ---------------------------------------------------------------------------
+
+sqlite3_stmt *prepare_query(const char *sql, unsigned prepare_flags)
+{
+	sqlite3_stmt *stmt = nullptr;
+	int rc;
+	// Another process may hold the schema lock for a while; wait it out.
+	while ((rc = sqlite3_prepare_v3(index_db, sql, -1, prepare_flags, &stmt, nullptr)) == SQLITE_BUSY)
+		;
+	if (rc != SQLITE_OK)
+		message(1, 0, "unable to prepare query: %s: %s", sqlite3_errmsg(index_db), sql);
+	return stmt;
+}
+
+int step_query(sqlite3_stmt *stmt)
+{
+	int rc = sqlite3_step(stmt);
+	if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+		message(1, 0, "unable to process query: %s: %s", sqlite3_errmsg(index_db), sqlite3_sql(stmt));
+	return rc;
+}
+
+void exec_sql(const char *sql)
+{
+	sqlite3_stmt *stmt = prepare_query(sql, 0);
+	step_query(stmt);
+	sqlite3_finalize(stmt);
+}
+
+int str_appendf(sqlite3_str *str, const char *format, ...)
+{
+	va_list args;
+	va_start(args, format);
+	sqlite3_str_vappendf(str, format, args);
+	va_end(args);
+	switch (sqlite3_str_errcode(str)) {
+	case SQLITE_OK:
+		return 0;
+	case SQLITE_NOMEM:
+		message(0, 0, "not enough memory");
+		return -1;
+	default:
+		message(0, 0, "string too big");
+		return -1;
+	}
+}
+
+void bind_text(sqlite3_stmt *stmt, int index, const char *name, const char *text, int length)
+{
+	if (sqlite3_bind_text(stmt, index, text, length, SQLITE_STATIC) != SQLITE_OK)
+		message(1, 0, "unable to bind value for %s: %s", name, sqlite3_errmsg(index_db));
+}
+
+void bind_int64(sqlite3_stmt *stmt, int index, const char *name, int64_t value)
+{
+	if (sqlite3_bind_int64(stmt, index, value) != SQLITE_OK)
+		message(1, 0, "unable to bind value for %s: %s", name, sqlite3_errmsg(index_db));
+}
+
+static int64_t query_integer(const char *sql)
+{
+	sqlite3_stmt *stmt = prepare_query(sql, 0);
+	int64_t value = 0;
+	if (step_query(stmt) == SQLITE_ROW)
+		value = sqlite3_column_int64(stmt, 0);
+	sqlite3_finalize(stmt);
+	return value;
+}
+
+// ---------------------------------------------------------------------------
+// Opening and the schema
+// ---------------------------------------------------------------------------
+
+enum { INDEX_VERSION = 1 };
+
+static const char *const open_pragmas[] = {
+	"PRAGMA journal_mode = WAL",
+	"PRAGMA synchronous = OFF",
+	"PRAGMA secure_delete = FAST",
+	"PRAGMA busy_timeout = 2147483647",
+	"PRAGMA foreign_keys = ON",
+};
+
+static const char *const schema_statements[] = {
+	"CREATE TABLE file ( id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT UNIQUE NOT NULL, mtime INTEGER NOT NULL)",
+	"CREATE TABLE refbank ( file INTEGER NOT NULL REFERENCES file(id) ON DELETE CASCADE, line INTEGER NOT NULL, column INTEGER NOT NULL, symbol TEXT NOT NULL, kind INTEGER NOT NULL, context TEXT, mode INTEGER NOT NULL)",
+	"CREATE UNIQUE INDEX refbank_0 ON refbank (symbol, kind, mode, file, line, column)",
+	"CREATE INDEX refbank_1 ON refbank (file)",
+};
+
+[[noreturn]] static void too_old()
+{
+	message(1, 0, "%s: Database too old. Please rebuild it.", database_path);
+	__builtin_unreachable();
+}
+
+static void create_schema()
+{
+	sqlite3_str *str = sqlite3_str_new(index_db);
+	if (str_appendf(str, "PRAGMA user_version = %d", INDEX_VERSION) < 0)
+		exit(1);
+	char *version_sql = sqlite3_str_finish(str);
+	exec_sql(version_sql);
+	sqlite3_free(version_sql);
+	for (const char *sql : schema_statements)
+		exec_sql(sql);
+}
+
+// A database that another add is creating at this moment looks empty: its
+// file exists, but neither the version nor a table has been written. The
+// write lock decides which add creates the schema; the other finds it done.
+static void create_or_check_schema()
+{
+	exec_sql("BEGIN IMMEDIATE");
+	int64_t version = query_integer("PRAGMA user_version");
+	if (version < 1) {
+		if (query_integer("SELECT count(*) FROM sqlite_master") != 0)
+			too_old();
+		create_schema();
+	}
+	exec_sql("COMMIT");
+}
+
+void open_index(int flags, int was_readable)
+{
+	int rc = sqlite3_open_v2(database_path, &index_db, flags, nullptr);
+	if (rc != SQLITE_OK)
+		message(1, 0, "unable to open database: %s: %s", database_path,
+		        index_db ? sqlite3_errmsg(index_db) : sqlite3_errstr(rc));
+	// The journal-mode pragma already needs a lock that a concurrent add may
+	// hold, so the wait applies from the start, not from its own pragma on.
+	sqlite3_busy_timeout(index_db, INT_MAX);
+	for (const char *sql : open_pragmas)
+		exec_sql(sql);
+	if (!was_readable || (flags & SQLITE_OPEN_CREATE))
+		create_or_check_schema();
+	else if (query_integer("PRAGMA user_version") < 1)
+		too_old();
+}
+
+void close_index()
+{
+	sqlite3_close(index_db);
+	index_db = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The add command
+// ---------------------------------------------------------------------------
+
+string_list add_files;
+
+enum {
+	STMT_BEGIN,
+	STMT_COMMIT,
+	STMT_INSERT_ROW,
+	STMT_SELECT_FILE,
+	STMT_INSERT_FILE,
+	STMT_DELETE_FILE,
+	STMT_COUNT,
+};
+
+struct prepared_statement {
+	const char *sql;
+	sqlite3_stmt *stmt;
+};
+
+// statement          text
+static prepared_statement statements[] = {
+	{"BEGIN IMMEDIATE", nullptr},
+	{"COMMIT", nullptr},
+	{"INSERT OR IGNORE INTO tempdb.refbank (context, symbol, kind, mode, file, line, column) VALUES (@context, @symbol, @kind, @mode, @file, @line, @column)", nullptr},
+	{"SELECT id, mtime FROM file WHERE name == @name", nullptr},
+	{"INSERT INTO file (name, mtime) VALUES (@name, @mtime)", nullptr},
+	{"DELETE FROM file WHERE name == @name", nullptr},
+};
+static_assert(std::size(statements) == STMT_COUNT);
+
+// Parameters of the row insert, looked up by name once after preparing.
+enum { ROW_CONTEXT, ROW_SYMBOL, ROW_KIND, ROW_MODE, ROW_FILE, ROW_LINE, ROW_COLUMN, ROW_PARAM_COUNT };
+static const char *const row_param_names[ROW_PARAM_COUNT] = {
+	"@context", "@symbol", "@kind", "@mode", "@file", "@line", "@column",
+};
+static int row_params[ROW_PARAM_COUNT];
+
+struct index_row {
+	const char *context;
+	int context_length;
+	const char *symbol;
+	int symbol_length;
+	int32_t kind;
+	uint32_t mode;
+	int64_t file;
+	uint32_t line;
+	uint32_t column;
+};
+
+// The file identity of each input stream, -1 when its positions are not indexed.
+static int64_t *stream_file_ids;
+static int synced_streams;
+
+static sqlite3_stmt *stmt(int id) { return statements[id].stmt; }
+
+static int param(sqlite3_stmt *s, const char *name)
+{
+	return sqlite3_bind_parameter_index(s, name);
+}
+
+static void finish_statement(sqlite3_stmt *s)
+{
+	sqlite3_clear_bindings(s);
+	sqlite3_reset(s);
+}
+
+static void insert_index_row(const index_row *row)
+{
+	sqlite3_stmt *s = stmt(STMT_INSERT_ROW);
+	bind_text(s, row_params[ROW_CONTEXT], "@context", row->context, row->context_length);
+	bind_text(s, row_params[ROW_SYMBOL], "@symbol", row->symbol, row->symbol_length);
+	bind_int64(s, row_params[ROW_KIND], "@kind", row->kind);
+	bind_int64(s, row_params[ROW_MODE], "@mode", row->mode);
+	bind_int64(s, row_params[ROW_FILE], "@file", row->file);
+	bind_int64(s, row_params[ROW_LINE], "@line", row->line);
+	bind_int64(s, row_params[ROW_COLUMN], "@column", row->column);
+	step_query(s);
+	finish_statement(s);
+}
+
+// The name of a file under the top directory, relative to it; null outside.
+static const char *name_under_base(const char *real)
+{
+	// A top directory of "/" holds every file.
+	size_t prefix = base_dir_len == 1 ? 0 : base_dir_len;
+	if (strncmp(real, base_dir, prefix) != 0 || real[prefix] != '/')
+		return nullptr;
+	return real + prefix + 1;
+}
+
+// Finds the file's row, replacing it when the file changed since it was
+// indexed; returns its identity.
+static int64_t file_identity(const char *name, int64_t mtime)
+{
+	sqlite3_stmt *select = stmt(STMT_SELECT_FILE);
+	bind_text(select, param(select, "@name"), "@name", name, -1);
+	int found = step_query(select) == SQLITE_ROW;
+	int64_t id = found ? sqlite3_column_int64(select, 0) : -1;
+	int64_t stored_mtime = found ? sqlite3_column_int64(select, 1) : 0;
+	finish_statement(select);
+	if (found && stored_mtime == mtime)
+		return id;
+	if (found) {
+		// The cascade takes the file's old rows with it.
+		sqlite3_stmt *del = stmt(STMT_DELETE_FILE);
+		bind_text(del, param(del, "@name"), "@name", name, -1);
+		step_query(del);
+		finish_statement(del);
+	}
+	sqlite3_stmt *insert = stmt(STMT_INSERT_FILE);
+	bind_text(insert, param(insert, "@name"), "@name", name, -1);
+	bind_int64(insert, param(insert, "@mtime"), "@mtime", mtime);
+	step_query(insert);
+	finish_statement(insert);
+	return sqlite3_last_insert_rowid(index_db);
+}
+
+static int64_t stream_identity(const stream *s)
+{
+	if (s->fd == -1)
+		return -1;
+	struct stat info;
+	if (stat(s->name, &info) < 0)
+		message(1, errno, "stat: %s", s->name);
+	char *real = realpath(s->name, nullptr);
+	if (!real)
+		message(1, errno, "realpath: %s", s->name);
+	int64_t id = -1;
+	if (const char *name = name_under_base(real)) {
+		if (index_verbose > 1)
+			message(0, 0, "filename: %s", name);
+		id = file_identity(name, info.st_mtime);
+	}
+	free(real);
+	return id;
+}
+
+static void sync_stream_files()
+{
+	if (synced_streams == input_stream_nr)
+		return;
+	void *grown = realloc(stream_file_ids, sizeof(int64_t) * size_t(input_stream_nr));
+	if (!grown)
+		message(1, errno, "realloc");
+	stream_file_ids = static_cast<int64_t *>(grown);
+	step_query(stmt(STMT_BEGIN));
+	for (int i = synced_streams; i < input_stream_nr; i++)
+		stream_file_ids[i] = stream_identity(&input_streams[i]);
+	step_query(stmt(STMT_COMMIT));
+	synced_streams = input_stream_nr;
+}
+
+// The identity of the file a position lies in, or -1.
+static int64_t position_file(const position *pos)
+{
+	sync_stream_files();
+	if (pos->stream >= unsigned(synced_streams))
+		return -1;
+	return stream_file_ids[pos->stream];
+}
+
+static int in_indexed_scope(const symbol *sym)
+{
+	return include_local_syms || sym->scope == file_scope || sym->scope == global_scope;
+}
+
+static index_row row_at(unsigned mode, const position *pos, int64_t file)
+{
+	index_row row = {};
+	row.context = "";
+	if (dissect_ctx && dissect_ctx->ident) {
+		row.context = dissect_ctx->ident->name;
+		row.context_length = dissect_ctx->ident->length;
+	}
+	row.mode = mode;
+	row.file = file;
+	row.line = pos->line;
+	row.column = pos->column;
+	return row;
+}
+
+static void index_symbol(unsigned mode, position *pos, symbol *sym)
+{
+	int64_t file = position_file(pos);
+	if (file < 0 || !in_indexed_scope(sym))
+		return;
+	if (!sym->ident) {
+		warning(*pos, "empty ident");
+		return;
+	}
+	index_row row = row_at(mode, pos, file);
+	row.symbol = sym->ident->name;
+	row.symbol_length = sym->ident->length;
+	row.kind = sym->dissect_kind;
+	insert_index_row(&row);
+}
+
+static void index_member(unsigned mode, position *pos, symbol *sym, symbol *mem)
+{
+	int64_t file = position_file(pos);
+	if (file < 0 || !in_indexed_scope(sym))
+		return;
+	const ident *outer = sym->ident;
+	const ident *inner = mem ? mem->ident : nullptr;
+	char name[1024];
+	int length = snprintf(name, sizeof(name), "%.*s.%.*s",
+	                      outer ? int(outer->length) : 1, outer ? outer->name : "?",
+	                      inner ? int(inner->length) : 1, inner ? inner->name : mem ? "?" : "*");
+	if (length >= int(sizeof(name)))
+		length = int(sizeof(name)) - 1;
+	index_row row = row_at(mode, pos, file);
+	row.symbol = name;
+	row.symbol_length = length;
+	row.kind = 'm';
+	insert_index_row(&row);
+}
+
+static void index_symbol_def(symbol *sym)
+{
+	index_symbol(MODE_DEF, &sym->pos, sym);
+}
+
+static void index_member_def(symbol *sym, symbol *mem)
+{
+	index_member(MODE_DEF, &mem->pos, sym, mem);
+}
+
+static reporter index_reporter = {
+	index_symbol_def,
+	index_member_def,
+	index_symbol,
+	index_member,
+};
+
+static void prepare_add_statements()
+{
+	for (prepared_statement &row : statements)
+		row.stmt = prepare_query(row.sql, SQLITE_PREPARE_PERSISTENT);
+	for (int i = 0; i < ROW_PARAM_COUNT; i++)
+		row_params[i] = param(stmt(STMT_INSERT_ROW), row_param_names[i]);
+}
+
+void add_run(int, char **)
+{
+	exec_sql("ATTACH ':memory:' AS tempdb");
+	exec_sql("CREATE TABLE tempdb.refbank ( file INTEGER NOT NULL, line INTEGER NOT NULL, column INTEGER NOT NULL, symbol TEXT NOT NULL, kind INTEGER NOT NULL, context TEXT, mode INTEGER NOT NULL)");
+	prepare_add_statements();
+
+	dissect(&index_reporter, &add_files);
+
+	// The whole run's rows reach the index in one transaction, so an add
+	// that stops early leaves the index rows as they were.
+	step_query(stmt(STMT_BEGIN));
+	exec_sql("INSERT OR IGNORE INTO refbank SELECT * FROM tempdb.refbank");
+	step_query(stmt(STMT_COMMIT));
+
+	for (prepared_statement &row : statements) {
+		sqlite3_finalize(row.stmt);
+		row.stmt = nullptr;
+	}
+	free(stream_file_ids);
+	stream_file_ids = nullptr;
+	synced_streams = 0;
+}

@@ -1,0 +1,851 @@
+// Cross-reference walker: reads each file without type checking and walks
+// every top-level symbol, function body and initializer, reporting each
+// definition and each use of a symbol or member with its access mode.
+//
+// The walk computes a rough type for every expression only to choose how a
+// mode changes on its way down (through a dereference, an address-of, an
+// array that decays). Recursion follows the tree, so its depth is bounded by
+// the height the parser allows; lists and chains are walked in loops.
+#include <cstdio>
+#include <iterator>
+
+#include "dissect.h"
+#include "frontend.h"
+
+reporter *dissect_reporter;
+symbol *dissect_ctx;
+symbol no_member;
+
+static symbol *dissect_statement(unsigned mode, statement *stmt);
+static symbol *dissect_expression(unsigned mode, expression *expr);
+static symbol *dissect_initializer(symbol *type, expression *expr);
+static void dissect_symbol(symbol *sym);
+static void dissect_examine(symbol *sym, symbol *parent);
+
+// Bits 0x100 and 0x200 hold an address letter moved up by a dereference.
+constexpr unsigned MODE_SHIFTED_ADDR_R = 0x100;
+constexpr unsigned MODE_SHIFTED_ADDR = 0x300;
+constexpr unsigned MODE_PTR = unsigned(MODE_PTR_R) | MODE_PTR_W;
+// A store of a pointer: the value is read, its target may be written.
+constexpr unsigned MODE_STORE_PTR = unsigned(MODE_VAL_R) | MODE_ADDR_W;
+
+// ---------------------------------------------------------------------------
+// Types
+// ---------------------------------------------------------------------------
+
+static symbol *base_or_bad(symbol *sym)
+{
+	return sym && sym->ctype.base_type ? sym->ctype.base_type : &bad_ctype;
+}
+
+// A type name is a node over the type it names; the walk wants the type.
+static symbol *strip_node(symbol *type)
+{
+	if (!type)
+		return &bad_ctype;
+	if (type->type == SYM_NODE)
+		return base_or_bad(type);
+	return type;
+}
+
+static bool is_kind(symbol *type, symbol_kind kind) { return type && type->type == kind; }
+static bool is_pointer_or_array(symbol *type)
+{
+	return is_kind(type, SYM_POINTER) || is_kind(type, SYM_ARRAY);
+}
+static bool is_struct_or_union(symbol *type)
+{
+	return is_kind(type, SYM_STRUCT) || is_kind(type, SYM_UNION);
+}
+static bool has_members(symbol *type)
+{
+	return is_struct_or_union(type) && !ptr_list_is_empty(type->symbols.head);
+}
+
+// The mode in which a value stored into `type` is read: storing a pointer
+// marks what it points at as address-taken for writing.
+static unsigned store_mode(symbol *type)
+{
+	type = strip_node(type);
+	if (type == &bad_ctype)
+		return MODE_STORE_PTR;
+	if (is_pointer_or_array(type) && !(type->ctype.modifiers & MOD_CONST))
+		return MODE_STORE_PTR;
+	return MODE_VAL_R;
+}
+
+// m's address letter for taking an address.
+static unsigned address_mode(unsigned mode)
+{
+	if (mode & (MODE_ADDR_R | MODE_VAL_R | MODE_VAL_W))
+		return (mode & MODE_ADDR_W) | MODE_ADDR_R;
+	return 0;
+}
+
+// The mode of the operands of an operator whose result is used as m says.
+static unsigned operand_mode(unsigned mode)
+{
+	return (mode & (MODE_VAL_R | MODE_PTR | MODE_SHIFTED_ADDR_R)) ? unsigned(MODE_VAL_R) : 0u;
+}
+
+// The mode reported for a use of something of `type` walked with `mode`.
+static unsigned reported_mode(symbol *type, unsigned mode)
+{
+	switch (type->type) {
+	case SYM_BASETYPE:
+		if (!type->ctype.base_type)
+			break;
+		[[fallthrough]];
+	case SYM_ENUM:
+	case SYM_BITFIELD:
+		// A scalar has no pointer to go through.
+		if (mode & (MODE_ADDR_R | MODE_VAL_R | MODE_VAL_W))
+			mode &= ~(MODE_PTR | MODE_SHIFTED_ADDR);
+		break;
+	case SYM_FUNCTION:
+		// Using a function's value reads its address.
+		if (mode & MODE_VAL_R)
+			mode |= MODE_ADDR_R;
+		mode &= ~(MODE_ADDR_W | MODE_VAL_R);
+		break;
+	case SYM_ARRAY:
+		// An array decays: going through it touches its elements.
+		if (mode & (MODE_PTR | MODE_SHIFTED_ADDR_R))
+			mode >>= 8;
+		else if (mode != MODE_VAL_W)
+			mode = address_mode(mode);
+		break;
+	default:
+		break;
+	}
+	if (!(mode & MODE_ADDR_R))
+		mode &= ~MODE_ADDR_W;
+	return mode;
+}
+
+// ---------------------------------------------------------------------------
+// Members
+// ---------------------------------------------------------------------------
+
+// The struct types being searched, innermost first, so that a struct that
+// (erroneously) contains itself is not searched forever.
+struct type_path {
+	symbol *type;
+	const type_path *outer;
+};
+
+static bool on_path(const type_path *path, symbol *type)
+{
+	for (; path; path = path->outer)
+		if (path->type == type)
+			return true;
+	return false;
+}
+
+static symbol *lookup_member_within(symbol *type, ident *name, int *position,
+                                    const type_path *outer)
+{
+	if (!is_struct_or_union(type) || on_path(outer, type))
+		return nullptr;
+	const type_path path = { type, outer };
+	int index = 0;
+	for (symbol *mem : type->symbols) {
+		if (!name) {
+			if (index == *position)
+				return mem;
+		} else if (mem->ident == name) {
+			if (position)
+				*position = index;
+			return mem;
+		} else if (!mem->ident) {
+			// The members of an anonymous struct or union are the outer one's.
+			if (symbol *hit = lookup_member_within(base_or_bad(mem), name, nullptr, &path)) {
+				if (position)
+					*position = index;
+				return hit;
+			}
+		}
+		index++;
+	}
+	return nullptr;
+}
+
+// Finds a member by name, or without a name by *position; with a name, the
+// position of the (outer) member found is stored in *position when asked.
+static symbol *dissect_lookup_member(symbol *type, ident *name, int *position)
+{
+	return lookup_member_within(type, name, position, nullptr);
+}
+
+// The member to report for a name or a position that matches nothing.
+static symbol *missing_member(symbol *type, ident *name)
+{
+	// A struct known only by its tag is reported as file-level.
+	if (!has_members(type))
+		type->scope = file_scope;
+	no_member.ident = name;
+	return &no_member;
+}
+
+static void report_member(unsigned mode, position *pos, symbol *type, symbol *mem)
+{
+	dissect_reporter->r_member(mode, pos, type, mem);
+}
+
+// Reports a use of a whole struct or union value, and of the nested ones.
+static void whole_struct_within(unsigned mode, position *pos, symbol *type,
+                                const type_path *outer)
+{
+	if (!is_struct_or_union(type) || on_path(outer, type))
+		return;
+	const type_path path = { type, outer };
+	if (type->ident)
+		report_member(mode, pos, type, nullptr);
+	for (symbol *mem : type->symbols) {
+		dissect_examine(mem, type);
+		whole_struct_within(mode, pos, base_or_bad(mem), &path);
+	}
+}
+
+static void dissect_whole_struct(unsigned mode, position *pos, symbol *type)
+{
+	whole_struct_within(mode, pos, strip_node(type), nullptr);
+}
+
+// ---------------------------------------------------------------------------
+// Examining symbols
+// ---------------------------------------------------------------------------
+
+// "parent:name" for an unnamed struct reached from a named symbol.
+static ident *struct_name(symbol *parent, symbol *sym)
+{
+	char text[256];
+	int parent_length = parent && parent->ident ? parent->ident->length : 0;
+	const char *parent_name = parent && parent->ident ? parent->ident->name : "";
+	int length = snprintf(text, sizeof text, "%.*s:%.*s", parent_length, parent_name,
+	                      int(sym->ident->length), sym->ident->name);
+	if (length >= int(sizeof text))
+		length = sizeof text - 1;
+	return lookup_ident(text, size_t(length));
+}
+
+// Names the struct and reports it and its members, once per run.
+static void report_struct(symbol *type, symbol *sym, symbol *parent)
+{
+	if (type->dissect_state & DISSECT_MEMBERS_REPORTED)
+		return;
+	type->dissect_state |= DISSECT_MEMBERS_REPORTED;
+	type->dissect_kind = 's';
+	if (!has_members(type))
+		return;
+	symbol *saved_ctx = dissect_ctx;
+	if (type->scope == file_scope || type->scope == global_scope)
+		dissect_ctx = nullptr;
+	bool reported = true;
+	if (!type->ident) {
+		if (sym->ident) {
+			type->ident = struct_name(parent, sym);
+		} else {
+			// An anonymous member: its members belong to the parent.
+			type->ident = parent ? parent->ident : nullptr;
+			reported = false;
+		}
+	}
+	if (reported)
+		dissect_reporter->r_symbol_def(type);
+	symbol *owner = type->ident ? type : parent;
+	for (symbol *mem : type->symbols) {
+		dissect_examine(mem, owner);
+		mem->dissect_kind = 'm';
+		if (owner && mem->ident)
+			dissect_reporter->r_member_def(owner, mem);
+	}
+	dissect_ctx = saved_ctx;
+}
+
+// Gives the symbol its kind letter and walks the type chain below it:
+// array sizes and typeof expressions are uses, structs are definitions.
+static void dissect_examine(symbol *sym, symbol *parent)
+{
+	if (sym->dissect_state & DISSECT_EXAMINED)
+		return;
+	sym->dissect_state |= DISSECT_EXAMINED;
+	sym->dissect_kind = 'v';
+	symbol *current = sym;
+	for (symbol *type = sym->ctype.base_type; type;) {
+		switch (type->type) {
+		case SYM_POINTER:
+			break;
+		case SYM_FUNCTION:
+			// A variable holding a function pointer stays a variable.
+			current->dissect_kind = 'f';
+			break;
+		case SYM_ARRAY:
+			dissect_expression(MODE_VAL_R, type->array_size);
+			break;
+		case SYM_TYPEOF: {
+			symbol *resolved = dissect_expression(0, type->initializer);
+			// A typeof that reaches back to itself is left unknown.
+			if (!resolved || resolved->type == SYM_TYPEOF)
+				resolved = &bad_ctype;
+			current->ctype.base_type = resolved;
+			type = resolved;
+			continue;
+		}
+		case SYM_STRUCT:
+		case SYM_UNION:
+			report_struct(type, sym, parent);
+			return;
+		default:
+			return;
+		}
+		current = type;
+		type = type->ctype.base_type;
+	}
+}
+
+// ---------------------------------------------------------------------------
+// Symbols
+// ---------------------------------------------------------------------------
+
+static statement *function_body(symbol *sym, symbol *type)
+{
+	if (type->type != SYM_FUNCTION)
+		return nullptr;
+	return (sym->ctype.modifiers & MOD_INLINE) ? type->inline_body : type->statement;
+}
+
+static void dissect_symbol(symbol *sym)
+{
+	if (sym->type == SYM_NODE)
+		dissect_examine(sym, nullptr);
+	symbol *type = base_or_bad(sym);
+	dissect_reporter->r_symbol_def(sym);
+	symbol *saved_ctx = dissect_ctx;
+	if (statement *body = function_body(sym, type)) {
+		if (dissect_ctx)
+			corvel_error(dissect_ctx->pos, "dissect_ctx change %s -> %s",
+			             show_ident(dissect_ctx->ident), show_ident(sym->ident));
+		dissect_ctx = sym;
+		for (symbol *arg : type->arguments)
+			dissect_symbol(arg);
+		dissect_statement(0, body);
+	} else if (sym->initializer) {
+		dissect_reporter->r_symbol(MODE_VAL_W, &sym->pos, sym);
+		if (!dissect_ctx)
+			dissect_ctx = sym;
+		dissect_initializer(type, sym->initializer);
+	}
+	dissect_ctx = saved_ctx;
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+// ---------------------------------------------------------------------------
+
+// The type a return statement stores into: the return type of the function
+// being walked, unknown elsewhere.
+static symbol *return_type()
+{
+	symbol *fn = dissect_ctx ? base_or_bad(dissect_ctx) : nullptr;
+	return is_kind(fn, SYM_FUNCTION) ? base_or_bad(fn) : &bad_ctype;
+}
+
+static symbol *dissect_compound(unsigned mode, statement *stmt)
+{
+	symbol *type = &void_ctype;
+	statement *last = static_cast<statement *>(ptr_list_last_entry(stmt->statements.head));
+	// Only the last statement's value is the block's value.
+	for (statement *s : stmt->statements)
+		type = dissect_statement(s == last ? mode : 0, s);
+	return type;
+}
+
+static void dissect_asm(statement *stmt)
+{
+	dissect_expression(MODE_VAL_R, stmt->asm_string);
+	for (asm_operand *op : stmt->asm_outputs)
+		dissect_expression(MODE_VAL_W | MODE_ADDR_W, op->expr);
+	for (asm_operand *op : stmt->asm_inputs)
+		dissect_expression(MODE_VAL_R | MODE_ADDR_W, op->expr);
+}
+
+static symbol *dissect_statement(unsigned mode, statement *stmt)
+{
+	if (!stmt)
+		return &void_ctype;
+	switch (stmt->type) {
+	case STMT_DECLARATION:
+		for (symbol *sym : stmt->declarations)
+			dissect_symbol(sym);
+		break;
+	case STMT_EXPRESSION:
+		return dissect_expression(mode, stmt->expression);
+	case STMT_COMPOUND:
+		return dissect_compound(mode, stmt);
+	case STMT_IF:
+		dissect_expression(MODE_VAL_R, stmt->if_condition);
+		dissect_statement(0, stmt->then_statement);
+		dissect_statement(0, stmt->else_statement);
+		break;
+	case STMT_RETURN:
+		dissect_expression(store_mode(return_type()), stmt->return_value);
+		break;
+	case STMT_CASE:
+		dissect_expression(MODE_VAL_R, stmt->case_low);
+		dissect_expression(MODE_VAL_R, stmt->case_high);
+		dissect_statement(0, stmt->case_statement);
+		break;
+	case STMT_SWITCH:
+		dissect_expression(MODE_VAL_R, stmt->switch_expr);
+		dissect_statement(0, stmt->switch_body);
+		break;
+	case STMT_ITERATOR:
+		for (symbol *sym : stmt->loop_symbols)
+			dissect_symbol(sym);
+		dissect_statement(0, stmt->loop_pre_statement);
+		dissect_expression(MODE_VAL_R, stmt->loop_pre_condition);
+		dissect_statement(0, stmt->loop_post_statement);
+		dissect_statement(0, stmt->loop_body);
+		dissect_expression(MODE_VAL_R, stmt->loop_post_condition);
+		break;
+	case STMT_LABEL:
+		dissect_statement(0, stmt->label_statement);
+		break;
+	case STMT_GOTO:
+		dissect_expression(MODE_PTR_R, stmt->goto_expr);
+		break;
+	case STMT_ASM:
+		dissect_asm(stmt);
+		break;
+	case STMT_EMPTY:
+	case STMT_CONTEXT:
+	case STMT_RANGE:
+		break;
+	default:
+		warning(stmt->pos, "bad stmt->type: %d", int(stmt->type));
+		break;
+	}
+	return &void_ctype;
+}
+
+// ---------------------------------------------------------------------------
+// Expressions: one row per kind, in the order of the kinds
+// ---------------------------------------------------------------------------
+
+static symbol *walk_int(unsigned, expression *) { return &int_ctype; }
+static symbol *walk_string(unsigned, expression *) { return &string_ctype; }
+static symbol *walk_label_address(unsigned, expression *) { return &label_ctype; }
+
+static symbol *walk_unknown(unsigned, expression *expr)
+{
+	warning(expr->pos, "bad expr->type: %d", int(expr->type));
+	return &int_ctype;
+}
+
+// An undeclared name gets a symbol of its own, bound in the file being
+// walked, so that all its uses meet; a callee is taken for a function.
+static symbol *undeclared_symbol(expression *expr)
+{
+	symbol *sym = alloc_symbol(expr->pos, SYM_BAD);
+	if (expr->symbol_ident)
+		bind_symbol(sym, expr->symbol_ident, NS_ORDINARY);
+	sym->dissect_kind = expr->op == 'f' ? 'f' : 'v';
+	return sym;
+}
+
+static symbol *walk_symbol(unsigned mode, expression *expr)
+{
+	symbol *sym = expr->symbol;
+	if (!sym && expr->symbol_ident)
+		sym = lookup_symbol(expr->symbol_ident, NS_ORDINARY);
+	if (!sym)
+		sym = undeclared_symbol(expr);
+	if (!sym->ctype.base_type)
+		sym->ctype.base_type = &bad_ctype;
+	if (sym->type == SYM_NODE)
+		dissect_examine(sym, nullptr);
+	symbol *type = sym->ctype.base_type;
+	dissect_reporter->r_symbol(reported_mode(type, mode), &expr->pos, sym);
+	return type;
+}
+
+static bool is_pointer_like(symbol *type)
+{
+	return is_pointer_or_array(type) || is_kind(type, SYM_FUNCTION);
+}
+
+// Pointer arithmetic keeps the pointer's type; anything else is an int.
+static symbol *walk_binary(unsigned mode, expression *expr)
+{
+	unsigned operands = mode | operand_mode(mode);
+	symbol *left = dissect_expression(operands, expr->left);
+	symbol *right = dissect_expression(operands, expr->right);
+	if (expr->op != '+' && expr->op != '-')
+		return &int_ctype;
+	if (!is_pointer_like(right))
+		return left;
+	if (!is_pointer_or_array(left))
+		return is_kind(left, SYM_FUNCTION) ? &int_ctype : right;
+	return &int_ctype;
+}
+
+static symbol *walk_assign(unsigned mode, expression *expr)
+{
+	unsigned target = mode | MODE_VAL_R | MODE_VAL_W;
+	if (expr->op == '=')
+		target &= ~MODE_VAL_R;
+	symbol *type = dissect_expression(target, expr->left);
+	dissect_whole_struct(target, &expr->pos, type);
+	dissect_expression(expr->op == '=' ? store_mode(type) : MODE_VAL_R, expr->right);
+	return type;
+}
+
+static symbol *walk_logic(unsigned mode, expression *expr)
+{
+	dissect_expression(operand_mode(mode), expr->left);
+	dissect_expression(operand_mode(mode), expr->right);
+	return &int_ctype;
+}
+
+// Member access: the struct is used as the access uses it, unless the
+// access goes on through a pointer held in the member.
+static symbol *walk_member(unsigned mode, expression *expr)
+{
+	unsigned base_mode = MODE_VAL_R;
+	if (!(mode & (MODE_PTR | MODE_SHIFTED_ADDR_R)) || (mode & (MODE_ADDR_R | MODE_VAL_R | MODE_VAL_W)))
+		base_mode = mode & 0xff;
+	symbol *type = strip_node(dissect_expression(base_mode, expr->base));
+	symbol *mem = dissect_lookup_member(type, expr->member_ident, nullptr);
+	if (!mem)
+		mem = missing_member(type, expr->member_ident);
+	symbol *mem_type = base_or_bad(mem);
+	report_member(reported_mode(mem_type, mode), &expr->pos, type, mem);
+	return mem_type;
+}
+
+static expression *skip_parens(expression *expr)
+{
+	while (expr && expr->type == EXPR_PREFIX && expr->op == '(')
+		expr = expr->operand;
+	return expr;
+}
+
+static bool is_prefix(expression *expr, int op)
+{
+	return expr && expr->type == EXPR_PREFIX && expr->op == op;
+}
+
+static symbol *walk_address_of(unsigned mode, expression *expr)
+{
+	expression *operand = skip_parens(expr->operand);
+	if (is_prefix(operand, '*'))
+		return dissect_expression(mode, operand->operand);
+	symbol *type = dissect_expression(address_mode(mode), operand);
+	symbol *pointer = alloc_symbol(operand ? operand->pos : expr->pos, SYM_POINTER);
+	pointer->ctype.base_type = type;
+	return pointer;
+}
+
+// A dereference moves the letters up: reading *p reads through p.
+static symbol *walk_dereference(unsigned mode, expression *expr)
+{
+	expression *operand = skip_parens(expr->operand);
+	if (is_prefix(operand, '&'))
+		return dissect_expression(mode, operand->operand);
+	unsigned used = mode;
+	if (mode & (MODE_PTR | MODE_SHIFTED_ADDR_R))
+		used |= MODE_VAL_R;
+	unsigned pointer_mode = used << 8;
+	if (used & MODE_ADDR_R)
+		pointer_mode |= MODE_VAL_R;
+	if (used & MODE_VAL_W)
+		pointer_mode |= MODE_ADDR_W;
+	symbol *type = strip_node(dissect_expression(pointer_mode, operand));
+	return is_pointer_or_array(type) ? base_or_bad(type) : &bad_ctype;
+}
+
+static symbol *operand_type(symbol *type, expression *operand)
+{
+	return operand ? type : &int_ctype;
+}
+
+static symbol *walk_step(unsigned mode, expression *expr)
+{
+	symbol *type = dissect_expression(mode | MODE_VAL_R | MODE_VAL_W, expr->operand);
+	return operand_type(type, expr->operand);
+}
+
+static symbol *walk_prefix(unsigned mode, expression *expr)
+{
+	switch (expr->op) {
+	case '(':
+		return dissect_expression(mode, expr->operand);
+	case '&':
+		return walk_address_of(mode, expr);
+	case '*':
+		return walk_dereference(mode, expr);
+	case SPECIAL_PLUS_PLUS:
+	case SPECIAL_MINUS_MINUS:
+		return walk_step(mode, expr);
+	default: {
+		unsigned operand = mode;
+		if (mode & (MODE_VAL_R | MODE_PTR | MODE_SHIFTED_ADDR_R))
+			operand |= MODE_VAL_R;
+		symbol *type = dissect_expression(operand, expr->operand);
+		return operand_type(type, expr->operand);
+	}
+	}
+}
+
+static symbol *walk_cast(unsigned, expression *expr)
+{
+	symbol *type = strip_node(expr->cast_type);
+	dissect_initializer(type, expr->cast_operand);
+	return type;
+}
+
+static symbol *walk_size_of(unsigned, expression *expr)
+{
+	dissect_expression(0, expr->size_operand);
+	return &int_ctype;
+}
+
+static symbol *walk_ternary(unsigned mode, expression *expr)
+{
+	if (expr->if_true) {
+		dissect_expression(MODE_VAL_R, expr->condition);
+		dissect_expression(mode, expr->if_true);
+	} else {
+		// a ?: b uses a as the value too.
+		dissect_expression(mode | MODE_VAL_R, expr->condition);
+	}
+	return dissect_expression(mode, expr->if_false);
+}
+
+static symbol *walk_statement_expression(unsigned mode, expression *expr)
+{
+	return dissect_statement(mode, expr->statement);
+}
+
+// The arguments are stored into the parameters; arguments past them, or
+// of an unknown function, are taken as pointers that may be written through.
+static symbol *walk_call(unsigned, expression *expr)
+{
+	if (expr->callee && expr->callee->type == EXPR_SYMBOL_REF)
+		expr->callee->op = 'f';
+	symbol *fn = strip_node(dissect_expression(MODE_PTR_R, expr->callee));
+	if (is_pointer_or_array(fn))
+		fn = strip_node(base_or_bad(fn));
+	bool known = is_kind(fn, SYM_FUNCTION);
+	auto param = known ? walk(fn->arguments) : list_cursor<symbol>{};
+	for (expression *arg : expr->arguments) {
+		unsigned mode = MODE_STORE_PTR;
+		if (param) {
+			mode = store_mode(base_or_bad(*param));
+			++param;
+		}
+		dissect_expression(mode, arg);
+	}
+	return known ? base_or_bad(fn) : &bad_ctype;
+}
+
+static symbol *walk_sequence(unsigned mode, expression *expr)
+{
+	dissect_expression(0, expr->left);
+	return dissect_expression(mode, expr->right);
+}
+
+// __builtin_offsetof: member steps are uses of the members, index steps
+// read their index.
+static symbol *walk_offset_of(unsigned, expression *expr)
+{
+	symbol *type = strip_node(expr->offsetof_type);
+	for (expression *step = expr; step; step = step->offsetof_next) {
+		if (step->op == '.') {
+			symbol *mem = dissect_lookup_member(type, step->offsetof_member, nullptr);
+			if (!mem)
+				mem = missing_member(type, step->offsetof_member);
+			report_member(0, &step->pos, type, mem);
+			type = strip_node(base_or_bad(mem));
+		} else {
+			dissect_expression(MODE_VAL_R, step->offsetof_index);
+			type = is_pointer_or_array(type) ? strip_node(base_or_bad(type)) : &bad_ctype;
+		}
+	}
+	return &int_ctype;
+}
+
+static symbol *walk_generic(unsigned mode, expression *expr)
+{
+	dissect_expression(0, expr->control);
+	symbol *type = &int_ctype;
+	for (type_expr_map *map = expr->associations; map; map = map->next)
+		type = dissect_expression(mode, map->expr);
+	if (expr->default_expr)
+		type = dissect_expression(mode, expr->default_expr);
+	return type;
+}
+
+typedef symbol *(*expression_walker)(unsigned mode, expression *expr);
+
+struct expression_row {
+	expression_kind kind;
+	expression_walker walk;
+};
+
+// kind                  walk
+static constexpr expression_row expression_rows[] = {
+	{ EXPR_NONE,           walk_unknown },
+	{ EXPR_INTEGER,        walk_int },
+	{ EXPR_STRING_LIT,     walk_string },
+	{ EXPR_SYMBOL_REF,     walk_symbol },
+	{ EXPR_TYPE_NAME,      walk_int },
+	{ EXPR_BINARY,         walk_binary },
+	{ EXPR_ASSIGN,         walk_assign },
+	{ EXPR_LOGIC,          walk_logic },
+	{ EXPR_DEREF,          walk_member },
+	{ EXPR_PREFIX,         walk_prefix },
+	{ EXPR_POSTFIX,        walk_step },
+	{ EXPR_CAST_CHECKED,   walk_cast },
+	{ EXPR_CAST_FORCED,    walk_cast },
+	{ EXPR_CAST_IMPLICIT,  walk_unknown },
+	{ EXPR_SIZE_OF,        walk_size_of },
+	{ EXPR_ALIGN_OF,       walk_size_of },
+	{ EXPR_POINTEE_SIZE,   walk_size_of },
+	{ EXPR_TERNARY,        walk_ternary },
+	{ EXPR_TERNARY_SELECT, walk_unknown },
+	{ EXPR_STMT,           walk_statement_expression },
+	{ EXPR_FUNC_CALL,      walk_call },
+	{ EXPR_SEQUENCE,       walk_sequence },
+	{ EXPR_COMPARISON,     walk_logic },
+	{ EXPR_LABEL_ADDR,     walk_label_address },
+	{ EXPR_INIT_LIST,      walk_unknown },
+	{ EXPR_FIELD_DESIG,    walk_unknown },
+	{ EXPR_INDEX_DESIG,    walk_unknown },
+	{ EXPR_POS,            walk_unknown },
+	{ EXPR_FLOAT,          walk_int },
+	{ EXPR_SLICE,          walk_unknown },
+	{ EXPR_OFFSET_OF,      walk_offset_of },
+	{ EXPR_GENERIC_SEL,    walk_generic },
+};
+
+static constexpr bool rows_in_kind_order()
+{
+	for (size_t i = 0; i < std::size(expression_rows); i++)
+		if (expression_rows[i].kind != i)
+			return false;
+	return true;
+}
+static_assert(rows_in_kind_order());
+static_assert(std::size(expression_rows) == EXPR_GENERIC_SEL + 1);
+
+static symbol *dissect_expression(unsigned mode, expression *expr)
+{
+	if (!expr)
+		return &int_ctype;
+	if (expr->type >= std::size(expression_rows))
+		return walk_unknown(mode, expr);
+	symbol *type = expression_rows[expr->type].walk(mode, expr);
+	return type ? type : &bad_ctype;
+}
+
+// ---------------------------------------------------------------------------
+// Initializers
+// ---------------------------------------------------------------------------
+
+static symbol *element_type(symbol *type)
+{
+	return is_pointer_or_array(type) ? strip_node(base_or_bad(type)) : &bad_ctype;
+}
+
+// A member designator and the member designators nested in it, each a
+// write of its member; returns the value and stores the innermost member.
+static expression *designated_member(symbol *type, expression *entry, int *position,
+                                     symbol **member)
+{
+	expression *value = entry;
+	while (value && value->type == EXPR_FIELD_DESIG) {
+		int *slot = value == entry ? position : nullptr;
+		symbol *mem = dissect_lookup_member(type, value->field_ident, slot);
+		if (!mem)
+			mem = missing_member(type, value->field_ident);
+		if (mem->ident)
+			report_member(MODE_VAL_W, &entry->pos, type, mem);
+		*member = mem;
+		type = strip_node(base_or_bad(mem));
+		value = value->field_init;
+	}
+	return value;
+}
+
+// The member at the position counter; every member counts.
+static symbol *positional_member(symbol *type, int index, position *pos)
+{
+	symbol *mem = dissect_lookup_member(type, nullptr, &index);
+	if (!mem)
+		mem = missing_member(type, nullptr);
+	if (mem->ident || mem == &no_member)
+		report_member(MODE_VAL_W, pos, type, mem);
+	return mem;
+}
+
+static symbol *dissect_initializer_list(symbol *type, expression *list)
+{
+	symbol *result = type;
+	int position = 0;
+	bool is_array = is_kind(type, SYM_ARRAY);
+	for (expression *entry : list->entries) {
+		expression *value = entry;
+		symbol *entry_type;
+		if (is_array) {
+			entry_type = element_type(type);
+			if (entry && entry->type == EXPR_INDEX_DESIG)
+				value = entry->index_init;
+		} else {
+			symbol *mem = &no_member;
+			if (entry && entry->type == EXPR_FIELD_DESIG)
+				value = designated_member(type, entry, &position, &mem);
+			else
+				mem = positional_member(type, position, entry ? &entry->pos : &list->pos);
+			entry_type = strip_node(base_or_bad(mem));
+			if (!value || value->type != EXPR_INIT_LIST)
+				dissect_whole_struct(MODE_VAL_W, entry ? &entry->pos : &list->pos, entry_type);
+		}
+		result = dissect_initializer(entry_type, value);
+		position++;
+	}
+	return result;
+}
+
+static symbol *dissect_initializer(symbol *type, expression *expr)
+{
+	type = strip_node(type);
+	// An index designator outside a braced list, e.g. in a nested designation.
+	while (expr && expr->type == EXPR_INDEX_DESIG) {
+		type = element_type(type);
+		expr = expr->index_init;
+	}
+	if (!expr)
+		return type;
+	if (expr->type != EXPR_INIT_LIST)
+		return dissect_expression(store_mode(type), expr);
+	return dissect_initializer_list(type, expr);
+}
+
+// ---------------------------------------------------------------------------
+// Files
+// ---------------------------------------------------------------------------
+
+void dissect(reporter *rep, string_list *filelist)
+{
+	dissect_reporter = rep;
+	no_member.type = SYM_BAD;
+	no_member.ctype.base_type = &bad_ctype;
+	no_member.dissect_kind = 'm';
+	for (char *name : *filelist) {
+		symbol_list symbols = __corvel(name);
+		for (symbol *sym : symbols)
+			dissect_symbol(sym);
+	}
+}
