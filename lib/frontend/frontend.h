@@ -654,3 +654,19 @@ token *parse_asm_operand_list(token *tok, asm_operand_list *list);
 void check_for_init_declaration(symbol *sym);
 // More deeply nested statements end the run.
 enum : int { MAX_STATEMENT_DEPTH = MAX_EXPRESSION_DEPTH };
+
+// ---------------------------------------------------------------------------
+// compare.cpp: type comparison and redeclarations
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// cast.cpp: casts, decay and sizeof
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// assign.cpp: assignment compatibility and initializer checking
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// evaluate_statement.cpp: statement, symbol and call evaluation
+// ---------------------------------------------------------------------------
