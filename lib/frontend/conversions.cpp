@@ -41,8 +41,13 @@ symbol *strip_nodes(symbol *type, uint64_t *modifiers, ident **address_space)
 	*address_space = nullptr;
 	for (;;) {
 		*modifiers |= type->ctype.modifiers;
-		if (type->ctype.address_space)
-			*address_space = type->ctype.address_space;
+		ident *space = type->ctype.address_space;
+		if (space && !*address_space) {
+			*address_space = space;
+		} else if (space && *address_space != space) {
+			corvel_error(type->pos, "multiple address spaces given");
+			*address_space = &bad_address_space;
+		}
 		if (type->type != SYM_NODE || !type->ctype.base_type)
 			return type;
 		type = type->ctype.base_type;
@@ -68,7 +73,60 @@ uint8_t converted_const_bits(symbol *type, uint8_t bits)
 	return 0;
 }
 
+bool is_literal_zero(const expression *expr) { return expr->type == EXPR_INTEGER && !expr->value; }
+
+// The type two operands share when at least one is restricted: a plain
+// side must be a literal 0; two restricted sides must be one type, or a
+// fouled type and the restricted type it came from.
+symbol *restricted_candidate(expression *left, expression *right, unsigned lclass,
+                             unsigned rclass, symbol *ltype, symbol *rtype)
+{
+	if (!(lclass & TCLASS_RESTRICTED))
+		return is_literal_zero(left) ? rtype : nullptr;
+	if (!(rclass & TCLASS_RESTRICTED))
+		return is_literal_zero(right) ? ltype : nullptr;
+	if (ltype == rtype)
+		return ltype;
+	if (lclass & TCLASS_FOULED)
+		return ltype->ctype.base_type == rtype ? ltype : nullptr;
+	if (rclass & TCLASS_FOULED)
+		return rtype->ctype.base_type == ltype ? rtype : nullptr;
+	return nullptr;
+}
+
+// What an operator does to restricted operands that may meet.
+enum restricted_rule { RESTRICTED_DEGRADES, RESTRICTED_UNFOULS, RESTRICTED_KEEPS, RESTRICTED_COMPARES };
+
+struct restricted_operator {
+	int op;
+	restricted_rule rule;
+};
+
+constexpr restricted_operator restricted_operators[] = {
+	// operator               rule
+	{ '&',                    RESTRICTED_UNFOULS },
+	{ '=',                    RESTRICTED_UNFOULS },
+	{ SPECIAL_AMP_ASSIGN,     RESTRICTED_UNFOULS },
+	{ SPECIAL_BAR_ASSIGN,     RESTRICTED_UNFOULS },
+	{ SPECIAL_CARET_ASSIGN,   RESTRICTED_UNFOULS },
+	{ '^',                    RESTRICTED_KEEPS },
+	{ '|',                    RESTRICTED_KEEPS },
+	{ '?',                    RESTRICTED_KEEPS },
+	{ SPECIAL_EQUAL_EQUAL,    RESTRICTED_COMPARES },
+	{ SPECIAL_NOT_EQUAL,      RESTRICTED_COMPARES },
+};
+
+restricted_rule restricted_rule_of(int op)
+{
+	for (const restricted_operator &row : restricted_operators)
+		if (row.op == op)
+			return row.rule;
+	return RESTRICTED_DEGRADES;
+}
+
 } // namespace
+
+bool restricted_operator_allowed(int op) { return restricted_rule_of(op) != RESTRICTED_DEGRADES; }
 
 unsigned classify_type(symbol *type, symbol **stepped)
 {
@@ -125,12 +183,49 @@ void warn_enum_mix(position pos, symbol *left, symbol *right)
 	}
 }
 
-// 6.3.1.8 Usual arithmetic conversions. Restricted types are handled by
-// their own rules before this point is reached.
-symbol *arith_result_type(int, expression *left, expression *right, unsigned lclass,
+symbol *degrade_restricted(expression *operand, unsigned classes, symbol *type)
+{
+	if (!(classes & TCLASS_RESTRICTED))
+		return type;
+	if (classes & TCLASS_FOULED)
+		type = type->ctype.base_type;
+	warning(operand->pos, "%s degrades to integer", show_typename(type));
+	return type->ctype.base_type;
+}
+
+// A restricted value meets only itself, its fouled twin or a literal 0,
+// and only under the operators that cannot mix its bits with others.
+symbol *restricted_result_type(int op, expression *left, expression *right, unsigned lclass,
+                               unsigned rclass, symbol *ltype, symbol *rtype)
+{
+	symbol *candidate = restricted_candidate(left, right, lclass, rclass, ltype, rtype);
+	if (!candidate)
+		return nullptr;
+	bool lfouled = lclass & TCLASS_FOULED, rfouled = rclass & TCLASS_FOULED;
+	switch (restricted_rule_of(op)) {
+	case RESTRICTED_UNFOULS:
+		return lfouled != rfouled ? candidate->ctype.base_type : candidate;
+	case RESTRICTED_KEEPS:
+		return candidate;
+	case RESTRICTED_COMPARES:
+		return lfouled && rfouled ? nullptr : candidate;
+	default:
+		return nullptr;
+	}
+}
+
+// 6.3.1.8 Usual arithmetic conversions. Restricted operands keep their
+// type where their own rules allow it and degrade to integers elsewhere.
+symbol *arith_result_type(int op, expression *left, expression *right, unsigned lclass,
                           unsigned rclass, symbol *ltype, symbol *rtype)
 {
 	warn_enum_mix(right->pos, left->ctype, right->ctype);
+	if ((lclass | rclass) & TCLASS_RESTRICTED) {
+		if (symbol *type = restricted_result_type(op, left, right, lclass, rclass, ltype, rtype))
+			return type;
+		ltype = degrade_restricted(left, lclass, ltype);
+		rtype = degrade_restricted(right, rclass, rtype);
+	}
 	if (lclass & TCLASS_FLOAT) {
 		if ((rclass & TCLASS_FLOAT) && symbol_rank(rtype) > symbol_rank(ltype))
 			return rtype;
@@ -181,5 +276,32 @@ expression *add_implicit_cast(expression *expr, symbol *type)
 	cast->cast_type = type;
 	cast->cast_operand = expr;
 	cast->const_bits = converted_const_bits(type, expr->const_bits);
+	symbol *target = type->type == SYM_NODE ? type->ctype.base_type : type;
+	if (target == &bool_ctype)
+		rewrite_bool_cast(cast);
 	return cast;
+}
+
+// A conversion to _Bool is a comparison with zero: a pointer meets a null
+// pointer of its own type, a number meets 0 converted to the common type.
+void rewrite_bool_cast(expression *expr)
+{
+	expression *operand = expr->cast_operand;
+	symbol *type = decay_to_pointer(operand);
+	if (!type)
+		return;
+	symbol *stepped;
+	unsigned classes = classify_type(type, &stepped);
+	if (stepped->type == SYM_STRUCT || stepped->type == SYM_UNION)
+		return;
+	expression *zero = alloc_expression(expr->pos, EXPR_INTEGER);
+	zero->value = 0;
+	zero->const_bits = CONST_INT_LITERAL | CONST_INT_EXPR | CONST_ARITH_EXPR;
+	zero->ctype = (classes & TCLASS_POINTER) ? type : &int_ctype;
+	symbol *common = arith_result_type(SPECIAL_NOT_EQUAL, operand, zero, classes, TCLASS_ARITH,
+	                                   stepped, zero->ctype);
+	expr->type = EXPR_COMPARISON;
+	expr->op = SPECIAL_NOT_EQUAL;
+	expr->left = add_implicit_cast(operand, common);
+	expr->right = add_implicit_cast(zero, common);
 }

@@ -301,6 +301,12 @@ symbol *typecheck_expression(expression *expr);
 // quiet: no warning for an assignment used as the condition (loops).
 symbol *typecheck_condition(expression *expr, int quiet);
 symbol *report_operand_types(expression *expr);
+// Sets MOD_ASSIGNED on the object that an lvalue's address designates.
+void mark_assigned_target(expression *address);
+// ++ and --; the pointer-plus-integer rule for an expression whose left is
+// the pointer and whose right is the integer, of type itype.
+symbol *typecheck_incdec(expression *expr);
+symbol *typecheck_pointer_add(expression *expr, symbol *itype);
 
 // ---------------------------------------------------------------------------
 // conversions.cpp: type classes, integer promotion, usual arithmetic
@@ -315,6 +321,17 @@ void warn_enum_mix(position pos, symbol *left, symbol *right);
 symbol *arith_result_type(int op, expression *left, expression *right, unsigned lclass,
                           unsigned rclass, symbol *ltype, symbol *rtype);
 expression *add_implicit_cast(expression *expr, symbol *type);
+// The type that keeps the restriction of restricted operands, or none
+// when they must degrade to plain integers.
+symbol *restricted_result_type(int op, expression *left, expression *right, unsigned lclass,
+                               unsigned rclass, symbol *ltype, symbol *rtype);
+// Whether restricted operands may meet under the operator at all.
+bool restricted_operator_allowed(int op);
+// Warns that a restricted operand (classes, stepped type) degrades and
+// returns its integer type; other types are returned unchanged.
+symbol *degrade_restricted(expression *operand, unsigned classes, symbol *type);
+// Rewrites a cast to _Bool into a comparison with zero.
+void rewrite_bool_cast(expression *expr);
 
 // ---------------------------------------------------------------------------
 // expand.cpp: constant folding and cost
@@ -323,8 +340,15 @@ expression *add_implicit_cast(expression *expr, symbol *type);
 // Set while the constant queries fold, to keep folding warnings quiet.
 extern bool silent_folding;
 int expand_expression(expression *expr);
+int expand_statement(statement *stmt);
+// The initializer's cost; a function's body is expanded too.
+int expand_symbol_definition(symbol *sym);
+// Leaves the cast alone when the constant has no value in the new type
+// (a NaN, an infinity or a floating value out of the integer's range).
 void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
                         symbol *old_type);
+// Orders initializer entries by bit offset, for sorting.
+int compare_initializer_entries(const expression *a, const expression *b);
 
 // ---------------------------------------------------------------------------
 // constant_query.cpp: constant values of expressions
@@ -494,6 +518,11 @@ extern statement_list computed_goto_list;
 
 // evaluate_symbol.cpp: checks a file's top-level symbols.
 void evaluate_symbol_list(symbol_list list);
+// Clears bit 0 of has_error before a symbol is checked, keeping the error;
+// the restore sets bit 0 again when a kept error exists and no list walk
+// is running (the outermost walk restores it at its end).
+void clear_symbol_error_bit();
+void restore_symbol_error_bit();
 
 // ---------------------------------------------------------------------------
 // declaration.cpp: declaration specifiers, declarators and type names
@@ -659,14 +688,74 @@ enum : int { MAX_STATEMENT_DEPTH = MAX_EXPRESSION_DEPTH };
 // compare.cpp: type comparison and redeclarations
 // ---------------------------------------------------------------------------
 
+// None when the two types are compatible, else a short reason for the
+// caller's message. The extra words are ORed into each side's top-level
+// modifiers (the same bits on both sides make them irrelevant); they do not
+// reach below a pointer or into a function's parameters and return type.
+// An argument reason lives in a static buffer that the next one overwrites.
+const char *describe_type_mismatch(const ctype *a, const ctype *b, uint64_t extra_a,
+                                   uint64_t extra_b);
+// Compares a top-level symbol with each of its earlier declarations.
+void check_redeclarations(symbol *sym);
+
 // ---------------------------------------------------------------------------
 // cast.cpp: casts, decay and sizeof
 // ---------------------------------------------------------------------------
+
+// The type of the expression after arrays and functions decay to pointers
+// (rewriting the expression in place), or none for an untyped expression.
+symbol *decay_to_pointer(expression *expr);
+// A new node whose type points to sym (to its element type when decaying
+// an array); the expression gives the position.
+symbol *make_address_type(expression *expr, symbol *sym, int decaying);
+// The bodies of the cast kinds, '&', sizeof, alignof and the pointee size
+// in typecheck_expression.
+symbol *typecheck_cast(expression *expr);
+symbol *typecheck_address_of(expression *expr);
+symbol *sizeof_operand_type(expression *expr);
+symbol *typecheck_sizeof(expression *expr);
+symbol *typecheck_alignof(expression *expr);
+symbol *typecheck_pointee_size(expression *expr);
 
 // ---------------------------------------------------------------------------
 // assign.cpp: assignment compatibility and initializer checking
 // ---------------------------------------------------------------------------
 
+// True when the expression in *slot may be converted to `target`; the slot
+// then holds it cast to the target. On failure *reason says why and the
+// slot is unchanged.
+bool assignment_compatible(symbol *target, expression **slot, const char **reason);
+// `what` names the conversion in the warning ("assignment", "initializer",
+// "return expression", "argument 1"). 1 when compatible; 0 after the
+// warning. The value in the slot is cast to the target either way.
+int check_assignment_type(expression *where, symbol *target, expression **slot,
+                          const char *what);
+// 1 when param_type is a transparent union one of whose members accepts
+// the argument in *slot (which is then cast to that member).
+int match_transparent_union(symbol *param_type, expression **slot);
+// The member named `id`, also inside unnamed struct and union members;
+// *offset receives its byte offset from the start of the list's type.
+symbol *lookup_member(ident *id, symbol_list members, int64_t *offset);
+// nested: 0 for a declared object, 1 for a sub-object; inherited: storage
+// bits of the enclosing objects. False when the initializer does not fit
+// the type at all (the caller reports it).
+bool typecheck_initializer(expression **slot, int nested, unsigned tclass, symbol *type,
+                           uint64_t inherited);
+
 // ---------------------------------------------------------------------------
 // evaluate_statement.cpp: statement, symbol and call evaluation
 // ---------------------------------------------------------------------------
+
+// The symbol's examined base type on its first check, the symbol itself
+// on later ones; none when the symbol or its base type is missing.
+symbol *typecheck_symbol(symbol *sym);
+// The type of the statement's value (the last expression statement of a
+// compound), or none.
+symbol *typecheck_statement(statement *stmt);
+// Array and function parameters become pointers; idempotent.
+void adjust_parameter_types(symbol *fn);
+// 1 when every argument checked; 0 when an argument expression failed.
+int check_call_arguments(symbol_list params, expression_list args);
+// enum_ref: a slot holding the first case of enum type, or none.
+void check_case_label(expression *switch_expr, expression *value, expression **enum_ref);
+void scan_asm_constraint(asm_operand *op);

@@ -489,12 +489,13 @@ TEST_F(ExpressionTest, SyntaxErrors)
 }
 
 // Outside a preprocessor condition an unknown name is an error of its own.
+// The name is one that no other test declares in the shared scope.
 TEST_F(ExpressionTest, UndefinedIdentifierInC)
 {
-	outcome got = evaluate("x + 1", PLAIN, 0, false);
+	outcome got = evaluate("never_declared + 1", PLAIN, 0, false);
 	EXPECT_EQ(got.value, 0);
-	EXPECT_EQ(got.messages, "1:1: error: undefined identifier 'x'\n"
-	                        "1:3: error: bad constant expression type\n");
+	EXPECT_EQ(got.messages, "1:1: error: undefined identifier 'never_declared'\n"
+	                        "1:16: error: bad constant expression type\n");
 }
 
 // The tree the parser builds: node kinds, operators and nesting.
@@ -935,6 +936,758 @@ TEST_F(ExpressionTest, DepthLimitAcrossParsers)
 				parse_in_function(text.c_str());
 			},
 			testing::ExitedWithCode(1), "too deeply nested");
+}
+
+// ---------------------------------------------------------------------------
+// Folding and cost of checked trees. A folded value prints as "int 0x..."
+// (the stored value, masked to its type) or "float <%Qa>" (binary128, exact);
+// "unfolded" means the expression kept its kind. Float values were worked
+// out with __float128 and quadmath on the host.
+// ---------------------------------------------------------------------------
+
+std::string folded_value(const expression *expr)
+{
+	char buffer[96];
+	if (expr->type == EXPR_INTEGER) {
+		snprintf(buffer, sizeof buffer, "int 0x%llx", (unsigned long long)expr->value);
+		return buffer;
+	}
+	if (expr->type == EXPR_FLOAT) {
+		format_long_double(buffer, sizeof buffer, "%Qa", expr->fvalue);
+		return std::string("float ") + buffer;
+	}
+	return "unfolded";
+}
+
+struct folding {
+	std::string value;
+	int cost;
+	std::string messages;
+};
+
+expression *checked_text(const char *text)
+{
+	expression *expr = nullptr;
+	conditional_expression(expression_tokens(text, true), &expr);
+	typecheck_expression(expr);
+	return expr;
+}
+
+// Expands the expression and captures what it prints.
+folding expand_captured(expression *expr)
+{
+	testing::internal::CaptureStderr();
+	int cost = expand_expression(expr);
+	std::string messages = without_file_name(testing::internal::GetCapturedStderr());
+	return { folded_value(expr), cost, messages };
+}
+
+struct fold_row {
+	const char *text;
+	const char *value;
+	int cost;
+	const char *messages;
+};
+
+// arm64: int 32 bits, long 64, float binary32, double binary64, long
+// double binary128.
+const fold_row fold_rows[] = {
+	// integer arithmetic wraps in the type's width
+	{ "2147483647 + 1", "int 0x80000000", 0, "" },
+	{ "-2147483647 - 1", "int 0x80000000", 0, "" },
+	{ "0xffffffffu + 1", "int 0x0", 0, "" },
+	{ "-0u", "int 0x0", 0, "" },
+	{ "-2147483648", "int 0xffffffff80000000", 0, "" },   // the constant is long
+	{ "0x7fffffffffffffffL * 2", "int 0xfffffffffffffffe", 0, "" },
+	{ "65536 * 65536", "int 0x0", 0, "" },
+	{ "-7 / 2", "int 0xfffffffd", 0, "" },
+	{ "-7 % 2", "int 0xffffffff", 0, "" },
+	{ "7 % -2", "int 0x1", 0, "" },
+	{ "0xfffffffeu / 2", "int 0x7fffffff", 0, "" },
+	{ "-2 / 2u", "int 0x7fffffff", 0, "" },
+	{ "~0ul", "int 0xffffffffffffffff", 0, "" },
+	{ "~0", "int 0xffffffff", 0, "" },
+	{ "!0", "int 0x1", 0, "" },
+	{ "!7", "int 0x0", 0, "" },
+	{ "12 & 10 | 1 ^ 3", "int 0xa", 0, "" },
+	// shifts: counts from 0 to width - 1 fold, others stay
+	{ "1 << 31", "int 0x80000000", 0, "" },
+	{ "1L << 63", "int 0x8000000000000000", 0, "" },
+	{ "-1 >> 1", "int 0xffffffff", 0, "" },
+	{ "0xffffffffu >> 1", "int 0x7fffffff", 0, "" },
+	{ "-1L >> 63", "int 0xffffffffffffffff", 0, "" },
+	{ "1 << 32", "unfolded", 1, "" },
+	{ "1 >> -1", "unfolded", 1, "" },
+	{ "1L << 64", "unfolded", 1, "" },
+	// division by zero and overflow: a warning, and no fold
+	{ "1 / 0", "unfolded", 1, "1:3: warning: division by zero\n" },
+	{ "7u % 0u", "unfolded", 1, "1:4: warning: division by zero\n" },
+	{ "(-2147483647 - 1) / -1", "unfolded", 1,
+	  "1:19: warning: constant integer operation overflow\n" },
+	{ "(-2147483647 - 1) % -1", "unfolded", 1,
+	  "1:19: warning: constant integer operation overflow\n" },
+	{ "(-9223372036854775807L - 1) / -1", "unfolded", 1,
+	  "1:29: warning: constant integer operation overflow\n" },
+	{ "-(-2147483647 - 1)", "unfolded", 1, "1:1: warning: constant integer operation overflow\n" },
+	{ "(-2147483647L - 1) / -1", "int 0x80000000", 0, "" },
+	// comparisons: signed orderings, unsigned codes, equality of stored values
+	{ "-1 < 0", "int 0x1", 0, "" },
+	{ "-1 < 0u", "int 0x0", 0, "" },
+	{ "0x80000000 > 0", "int 0x1", 0, "" },
+	{ "-1L < 1", "int 0x1", 0, "" },
+	{ "-1 == 0xffffffff", "int 0x1", 0, "" },
+	{ "3 >= 4", "int 0x0", 0, "" },
+	{ "4 != 4", "int 0x0", 0, "" },
+	// logical operators and conditionals: the untaken side is never folded
+	{ "0 && 1 / 0", "int 0x0", 0, "" },
+	{ "1 || 1 / 0", "int 0x1", 0, "" },
+	{ "2 && 3", "int 0x1", 0, "" },
+	{ "0 || 0", "int 0x0", 0, "" },
+	{ "1 ? 2 : 1 / 0", "int 0x2", 0, "" },
+	{ "0 ? 1 / 0 : 3", "int 0x3", 0, "" },
+	{ "5 ? : 3", "int 0x5", 0, "" },
+	{ "(1, 2)", "int 0x2", 0, "" },
+	{ "(1, 2.5)", "float 0x1.4p+1", 0, "" },
+	// floating folding in the precision of the type
+	{ "1.0f / 3.0f", "float 0x1.555556p-2", 0, "" },
+	{ "1.0 / 3.0", "float 0x1.5555555555555p-2", 0, "" },
+	{ "1.0L / 3.0L", "float 0x1.5555555555555555555555555555p-2", 0, "" },
+	{ "0.1f + 0.2f", "float 0x1.333334p-2", 0, "" },
+	{ "0.1 + 0.2", "float 0x1.3333333333334p-2", 0, "" },
+	{ "0.1L + 0.2L", "float 0x1.3333333333333333333333333334p-2", 0, "" },
+	{ "3.0f * 1e38f", "float 0x1.c363ccp+127", 0, "" },
+	{ "1e308 * 10.0", "float inf", 0, "" },
+	{ "2.5 - 4", "float -0x1.8p+0", 0, "" },
+	{ "1 + 0.5", "float 0x1.8p+0", 0, "" },
+	{ "1.0f + 0.1", "float 0x1.199999999999ap+0", 0, "" },
+	{ "-0.0", "float -0x0p+0", 0, "" },
+	{ "-(1.5 * 2)", "float -0x1.8p+1", 0, "" },
+	{ "1.0 / 0.0", "unfolded", 1, "1:5: warning: division by zero\n" },
+	{ "1.0 / -0.0", "unfolded", 1, "1:5: warning: division by zero\n" },
+	// floating comparisons
+	{ "0.1 < 0.2", "int 0x1", 0, "" },
+	{ "0.5 == 0.5f", "int 0x1", 0, "" },
+	{ "1.0 != 1.0", "int 0x0", 0, "" },
+	{ "2.0 <= 1.0", "int 0x0", 0, "" },
+	{ "!0.0", "int 0x1", 0, "" },
+	{ "!-0.0", "int 0x1", 0, "" },
+};
+
+TEST_F(ExpressionTest, FoldedValues)
+{
+	for (const fold_row &row : fold_rows) {
+		reset_diagnostics();
+		expression *expr = checked_text(row.text);
+		ASSERT_NE(expr->ctype, nullptr) << row.text;
+		folding got = expand_captured(expr);
+		EXPECT_EQ(got.value, row.value) << row.text;
+		EXPECT_EQ(got.cost, row.cost) << row.text;
+		EXPECT_EQ(got.messages, row.messages) << row.text;
+	}
+}
+
+// The comma leaves its mark on the value; a plain fold keeps the taints of
+// its operands.
+TEST_F(ExpressionTest, CommaTaint)
+{
+	reset_diagnostics();
+	expression *expr = checked_text("(1, 2) + 3");
+	EXPECT_EQ(expand_expression(expr), 0);
+	EXPECT_EQ(folded_value(expr), "int 0x5");
+	EXPECT_EQ(expr->taint, uint32_t(TAINT_COMMA));
+	expr = checked_text("1 ? (1, 2) : 3");
+	expand_expression(expr);
+	EXPECT_EQ(expr->taint, uint32_t(TAINT_COMMA));
+	expr = checked_text("0 ? (1, 2) : 3");
+	expand_expression(expr);
+	EXPECT_EQ(expr->taint, 0u);
+	// the conditional's own constant bits stay with the chosen value
+	EXPECT_EQ(expr->const_bits & CONST_INT_EXPR, CONST_INT_EXPR);
+}
+
+// Silent folding folds the same but prints nothing.
+TEST_F(ExpressionTest, SilentFolding)
+{
+	reset_diagnostics();
+	expression *expr = checked_text("1 / 0");
+	silent_folding = true;
+	folding got = expand_captured(expr);
+	silent_folding = false;
+	EXPECT_EQ(got.value, "unfolded");
+	EXPECT_EQ(got.messages, "");
+}
+
+// Casts of constants, built over a checked operand: the warnings name the
+// operand's position (1:1), not the cast's (1:50).
+struct cast_row {
+	symbol *type;
+	const char *operand;
+	const char *value;
+	const char *messages;
+};
+
+expression *cast_node(symbol *type, expression *operand)
+{
+	position pos = operand->pos;
+	pos.column = 50;
+	expression *cast = alloc_expression(pos, EXPR_CAST_CHECKED);
+	cast->cast_type = type;
+	cast->ctype = type;
+	cast->cast_operand = operand;
+	return cast;
+}
+
+TEST_F(ExpressionTest, FoldedCasts)
+{
+	const cast_row rows[] = {
+		// narrowing integer casts: lost significant bits warn
+		{ &uchar_ctype, "256", "int 0x0",
+		  "1:1: warning: cast truncates bits from constant value (100 becomes 0)\n" },
+		{ &uchar_ctype, "255", "int 0xff", "" },
+		{ &uchar_ctype, "-1", "int 0xff", "" },
+		{ &schar_ctype, "-1", "int 0xff", "" },
+		{ &schar_ctype, "128", "int 0x80", "" },
+		{ &schar_ctype, "-129", "int 0x7f",
+		  "1:1: warning: cast truncates bits from constant value (ffffff7f becomes 7f)\n" },
+		{ &short_ctype, "65536", "int 0x0",
+		  "1:1: warning: cast truncates bits from constant value (10000 becomes 0)\n" },
+		{ &short_ctype, "-32768", "int 0x8000", "" },
+		{ &ushort_ctype, "0x12345", "int 0x2345",
+		  "1:1: warning: cast truncates bits from constant value (12345 becomes 2345)\n" },
+		{ &uint_ctype, "-1L", "int 0xffffffff", "" },
+		{ &int_ctype, "4294967296L", "int 0x0",
+		  "1:1: warning: cast truncates bits from constant value (100000000 becomes 0)\n" },
+		// same width: the stored value, unchecked
+		{ &uint_ctype, "-1", "int 0xffffffff", "" },
+		{ &long_ctype, "0xffffffffffffffff", "int 0xffffffffffffffff", "" },
+		// widening: signed values extend their sign, unsigned ones zeros
+		{ &long_ctype, "-1", "int 0xffffffffffffffff", "" },
+		{ &ulong_ctype, "-1", "int 0xffffffffffffffff", "" },
+		{ &ulong_ctype, "0xffffffffu", "int 0xffffffff", "" },
+		{ &int128_ctype, "-1", "int 0xffffffffffffffff", "" },
+		{ &uint128_ctype, "-1L", "int 0xffffffffffffffff", "" },
+		// _Bool: any non-zero value is 1; 2 and more warn
+		{ &bool_ctype, "2", "int 0x1", "1:1: warning: odd constant _Bool cast (2 becomes 1)\n" },
+		{ &bool_ctype, "256", "int 0x1", "1:1: warning: odd constant _Bool cast (100 becomes 1)\n" },
+		{ &bool_ctype, "1", "int 0x1", "" },
+		{ &bool_ctype, "0", "int 0x0", "" },
+		// integer to floating, rounded to the target's precision
+		{ &double_ctype, "18446744073709551615UL", "float 0x1p+64", "" },
+		{ &double_ctype, "-1", "float -0x1p+0", "" },
+		{ &double_ctype, "0x8000000000000000", "float 0x1p+63", "" },
+		{ &double_ctype, "-9223372036854775807L - 1", "float -0x1p+63", "" },
+		{ &float_ctype, "16777217", "float 0x1p+24", "" },
+		{ &ldouble_ctype, "-1", "float -0x1p+0", "" },
+		// floating to floating
+		{ &double_ctype, "0.1L", "float 0x1.999999999999ap-4", "" },
+		{ &float_ctype, "0.1", "float 0x1.99999ap-4", "" },
+		// a float constant keeps its binary128 value until something rounds it
+		{ &double_ctype, "0.1f", "float 0x1.999999999999ap-4", "" },
+		{ &double_ctype, "0.1f + 0.0f", "float 0x1.99999ap-4", "" },
+		{ &ldouble_ctype, "0.1L", "float 0x1.999999999999999999999999999ap-4", "" },
+		// floating to integer, toward zero
+		{ &int_ctype, "2.9", "int 0x2", "" },
+		{ &int_ctype, "-2.9", "int 0xfffffffe", "" },
+		{ &uchar_ctype, "300.0", "int 0x2c",
+		  "1:1: warning: cast truncates bits from constant value (12c becomes 2c)\n" },
+		{ &ulong_ctype, "1e19", "int 0x8ac7230489e80000", "" },
+		{ &ulong_ctype, "-1.0", "int 0xffffffffffffffff", "" },
+		{ &long_ctype, "-9223372036854775808.0", "int 0x8000000000000000", "" },
+		// no integer value: out of range, infinite; the cast stays
+		{ &long_ctype, "1e19", "unfolded", "" },
+		{ &ulong_ctype, "1.8446744073709551616e19", "unfolded", "" },
+		{ &int_ctype, "1e30", "unfolded", "" },
+		{ &int_ctype, "1e308 * 10.0", "unfolded", "" },
+		{ &long_ctype, "-9223372036854775809.0L", "unfolded", "" },
+	};
+	for (const cast_row &row : rows) {
+		reset_diagnostics();
+		expression *cast = cast_node(row.type, checked_text(row.operand));
+		folding got = expand_captured(cast);
+		std::string label = std::string(show_typename(row.type)) + " " + row.operand;
+		EXPECT_EQ(got.value, row.value) << label;
+		EXPECT_EQ(got.cost, got.value == "unfolded" ? 1 : 0) << label;
+		EXPECT_EQ(got.messages, row.messages) << label;
+	}
+}
+
+// A NaN has no integer value; as a floating value it converts.
+TEST_F(ExpressionTest, FoldedNaNCasts)
+{
+	reset_diagnostics();
+	expression *nan = checked_text("1.0");
+	nan->fvalue = __builtin_nanq("");
+	expression *cast = cast_node(&int_ctype, nan);
+	EXPECT_EQ(expand_expression(cast), 1);
+	EXPECT_EQ(cast->type, EXPR_CAST_CHECKED);
+	cast = cast_node(&float_ctype, nan);
+	EXPECT_EQ(expand_expression(cast), 0);
+	EXPECT_EQ(folded_value(cast), "float nan");
+}
+
+// Hand-built trees of a function body, as the checker leaves them: object
+// uses are loads of addresses.
+struct tree_builder {
+	position pos;
+	ident *name;
+
+	tree_builder()
+	{
+		token *tok = expression_tokens("x", false);
+		pos = tok->pos;
+		name = tok->ident;
+	}
+	expression *node(int kind, symbol *type)
+	{
+		expression *expr = alloc_expression(pos, kind);
+		expr->ctype = type;
+		return expr;
+	}
+	expression *integer(uint64_t value, symbol *type = &int_ctype)
+	{
+		expression *expr = node(EXPR_INTEGER, type);
+		expr->value = value;
+		return expr;
+	}
+	symbol *object(symbol *type, uint64_t modifiers, expression *init = nullptr)
+	{
+		symbol *sym = alloc_symbol(pos, SYM_NODE);
+		sym->ident = name;
+		sym->ctype.base_type = type;
+		sym->ctype.modifiers = modifiers;
+		sym->bit_size = type->bit_size;
+		sym->initializer = init;
+		return sym;
+	}
+	expression *address(symbol *sym)
+	{
+		expression *expr = node(EXPR_SYMBOL_REF, &ptr_ctype);
+		expr->symbol = sym;
+		expr->symbol_ident = name;
+		return expr;
+	}
+	expression *load(symbol *sym, int64_t offset = 0, symbol *type = nullptr)
+	{
+		expression *where = address(sym);
+		if (offset)
+			where = binary('+', where, integer(uint64_t(offset), &long_ctype), &ptr_ctype);
+		expression *expr = node(EXPR_PREFIX, type ? type : sym->ctype.base_type);
+		expr->op = '*';
+		expr->operand = where;
+		return expr;
+	}
+	expression *local() { return load(object(&int_ctype, 0)); }
+	expression *binary(int op, expression *l, expression *r, symbol *type = &int_ctype, int kind = EXPR_BINARY)
+	{
+		expression *expr = node(kind, type);
+		expr->op = op;
+		expr->left = l;
+		expr->right = r;
+		return expr;
+	}
+	expression *conditional(expression *c, expression *t, expression *f)
+	{
+		expression *expr = node(EXPR_TERNARY, &int_ctype);
+		expr->condition = c;
+		expr->if_true = t;
+		expr->if_false = f;
+		return expr;
+	}
+	// A call of a function named by its symbol, loaded through its address.
+	expression *call(symbol *function, expression *argument = nullptr)
+	{
+		expression *callee = node(EXPR_PREFIX, function);
+		callee->op = '*';
+		callee->operand = address(function);
+		expression *expr = node(EXPR_FUNC_CALL, &int_ctype);
+		expr->callee = callee;
+		if (argument)
+			add_ptr_list(&expr->arguments, argument);
+		return expr;
+	}
+	symbol *function(uint64_t modifiers)
+	{
+		symbol *fn = alloc_symbol(pos, SYM_FUNCTION);
+		fn->ctype.base_type = &int_ctype;
+		return object(fn, modifiers | MOD_EXTERN);
+	}
+	expression *position_entry(uint32_t offset, expression *value, int count = 1)
+	{
+		expression *expr = node(EXPR_POS, value->ctype);
+		expr->pos_offset = offset;
+		expr->pos_count = count;
+		expr->pos_value = value;
+		return expr;
+	}
+	expression *list(symbol *type, std::initializer_list<expression *> entries)
+	{
+		expression *expr = node(EXPR_INIT_LIST, type);
+		for (expression *entry : entries)
+			add_ptr_list(&expr->entries, entry);
+		return expr;
+	}
+	statement *expression_statement(expression *expr)
+	{
+		statement *stmt = new_statement(pos, STMT_EXPRESSION);
+		stmt->expression = expr;
+		return stmt;
+	}
+	symbol *array_of(symbol *element, int count)
+	{
+		symbol *array = alloc_symbol(pos, SYM_ARRAY);
+		array->ctype.base_type = element;
+		array->bit_size = element->bit_size * count;
+		return array;
+	}
+};
+
+// Costs: what each kind of expression costs, and the rewrites that come
+// with them.
+TEST_F(ExpressionTest, ExpansionCosts)
+{
+	reset_diagnostics();
+	tree_builder t;
+	symbol *f = t.function(0);
+	symbol *pure = t.function(MOD_PURE);
+
+	EXPECT_EQ(expand_expression(nullptr), 0);
+	EXPECT_EQ(expand_expression(t.node(EXPR_STRING_LIT, &string_ctype)), 0);
+	EXPECT_EQ(expand_expression(t.node(EXPR_LABEL_ADDR, &ptr_ctype)), 0);
+	EXPECT_EQ(expand_expression(t.node(EXPR_INTEGER, nullptr)), 100);
+	EXPECT_EQ(expand_expression(t.node(EXPR_INTEGER, &bad_ctype)), 100);
+	EXPECT_EQ(expand_expression(t.local()), 1);
+	EXPECT_EQ(expand_expression(t.load(t.object(&int_ctype, MOD_STATIC))), 2);
+	EXPECT_EQ(expand_expression(t.load(t.object(&int_ctype, MOD_EXTERN))), 2);
+	EXPECT_EQ(expand_expression(t.address(t.object(&int_ctype, 0))), 1);
+	EXPECT_EQ(expand_expression(t.address(t.object(&int_ctype, MOD_STATIC))), 2);
+
+	expression *address_of = t.node(EXPR_PREFIX, &ptr_ctype);
+	address_of->op = '&';
+	address_of->operand = t.address(t.object(&int_ctype, MOD_STATIC));
+	EXPECT_EQ(expand_expression(address_of), 2);
+
+	// operators that could not be folded: operands + 1
+	EXPECT_EQ(expand_expression(t.binary('+', t.local(), t.integer(1))), 2);
+	EXPECT_EQ(expand_expression(t.binary('<', t.local(), t.local(), &int_ctype, EXPR_COMPARISON)), 3);
+	expression *negation = t.node(EXPR_PREFIX, &int_ctype);
+	negation->op = '-';
+	negation->operand = t.local();
+	EXPECT_EQ(expand_expression(negation), 2);
+	EXPECT_EQ(expand_expression(cast_node(&long_ctype, t.local())), 2);
+	EXPECT_EQ(expand_expression(t.binary(',', t.local(), t.local(), &int_ctype, EXPR_SEQUENCE)), 2);
+
+	// side effects
+	EXPECT_EQ(expand_expression(t.binary('=', t.local(), t.integer(1), &int_ctype, EXPR_ASSIGN)), 10000);
+	expression *increment = t.node(EXPR_POSTFIX, &int_ctype);
+	increment->op = SPECIAL_PLUS_PLUS;
+	increment->operand = t.local();
+	EXPECT_EQ(expand_expression(increment), 10000);
+	increment->type = EXPR_PREFIX;
+	EXPECT_EQ(expand_expression(increment), 10000);
+
+	// calls: not pure, pure (arguments + 1), and a 1 ? b : c with locals
+	EXPECT_EQ(expand_expression(t.call(f, t.integer(1))), 10000);
+	EXPECT_EQ(expand_expression(t.call(pure, t.local())), 2);
+	EXPECT_EQ(expand_expression(t.call(pure)), 1);
+
+	// kinds that are cheap only as what they hold
+	expression *slice = t.node(EXPR_SLICE, &int_ctype);
+	slice->slice_base = t.load(t.object(&int_ctype, MOD_STATIC));
+	EXPECT_EQ(expand_expression(slice), 3);
+	EXPECT_EQ(expand_expression(t.node(EXPR_FIELD_DESIG, &int_ctype)), 100);
+	EXPECT_EQ(expand_expression(t.node(EXPR_INDEX_DESIG, &int_ctype)), 100);
+}
+
+// && and ||: a cheap right side is evaluated always; conditionals with
+// cheap branches become selects.
+TEST_F(ExpressionTest, ExpansionRewritesByCost)
+{
+	reset_diagnostics();
+	tree_builder t;
+	symbol *f = t.function(0);
+
+	expression *select = t.conditional(t.local(), t.local(), t.local());
+	EXPECT_EQ(expand_expression(select), 4);
+	EXPECT_EQ(select->type, EXPR_TERNARY_SELECT);
+	EXPECT_EQ(expand_expression(select), 4);   // a second expansion changes nothing
+	EXPECT_EQ(select->type, EXPR_TERNARY_SELECT);
+
+	expression *branchy = t.conditional(t.local(), t.call(f), t.local());
+	EXPECT_EQ(expand_expression(branchy), 10012);
+	EXPECT_EQ(branchy->type, EXPR_TERNARY);
+
+	expression *both = t.binary(SPECIAL_AMP_AMP, t.local(), t.local(), &int_ctype, EXPR_LOGIC);
+	EXPECT_EQ(expand_expression(both), 3);
+	EXPECT_EQ(both->type, EXPR_BINARY);
+	EXPECT_EQ(both->op, SPECIAL_AMP_AMP);
+
+	expression *call_left = t.binary(SPECIAL_AMP_AMP, t.call(f), t.local(), &int_ctype, EXPR_LOGIC);
+	EXPECT_EQ(expand_expression(call_left), 10002);
+	EXPECT_EQ(call_left->type, EXPR_BINARY);
+
+	expression *call_right = t.binary(SPECIAL_BAR_BAR, t.local(), t.call(f), &int_ctype, EXPR_LOGIC);
+	EXPECT_EQ(expand_expression(call_right), 10011);
+	EXPECT_EQ(call_right->type, EXPR_LOGIC);
+
+	// a decided left side drops the right one, however costly
+	expression *decided = t.binary(SPECIAL_BAR_BAR, t.integer(3), t.call(f), &int_ctype, EXPR_LOGIC);
+	EXPECT_EQ(expand_expression(decided), 0);
+	EXPECT_EQ(folded_value(decided), "int 0x1");
+	// a known condition chooses its branch and costs what that costs
+	expression *chosen = t.conditional(t.integer(0), t.call(f), t.local());
+	EXPECT_EQ(expand_expression(chosen), 1);
+	EXPECT_EQ(chosen->type, EXPR_PREFIX);
+}
+
+// Loads of constant objects that are never written fold to their values.
+TEST_F(ExpressionTest, ConstantLoads)
+{
+	reset_diagnostics();
+	tree_builder t;
+	const uint64_t static_const = MOD_STATIC | MOD_CONST;
+
+	symbol *k = t.object(&int_ctype, static_const, t.integer(3));
+	expression *load = t.load(k);
+	EXPECT_EQ(expand_expression(load), 0);
+	EXPECT_EQ(folded_value(load), "int 0x3");
+	k->ctype.modifiers |= MOD_ADDRESSABLE;
+	load = t.load(k);
+	EXPECT_EQ(expand_expression(load), 2);
+	EXPECT_EQ(folded_value(load), "unfolded");
+	symbol *assigned = t.object(&int_ctype, MOD_ASSIGNED, t.integer(3));
+	EXPECT_EQ(expand_expression(t.load(assigned)), 1);
+	// a byte of an int is no int: the sizes differ
+	symbol *word = t.object(&int_ctype, static_const, t.integer(3));
+	EXPECT_EQ(expand_expression(t.load(word, 0, &uchar_ctype)), 100);
+
+	// static const int v[4] = { [0] = 1, [1] = 2 };
+	symbol *array = t.array_of(&int_ctype, 4);
+	expression *init = t.list(array, { t.position_entry(0, t.integer(1)),
+	                                   t.position_entry(4, t.integer(2)) });
+	symbol *v = t.object(array, static_const, init);
+	const struct {
+		int64_t offset;
+		const char *value;
+		int cost;
+	} elements[] = {
+		{ 0, "int 0x1", 0 },
+		{ 4, "int 0x2", 0 },
+		{ 12, "int 0x0", 0 },            // no entry: zero
+		{ 16, "unfolded", 2 },           // one past the end
+		{ -4, "unfolded", 2 },           // before the start
+		{ 0x80000000, "unfolded", 2 },   // no wrap to a negative offset
+		{ 0x100000000, "unfolded", 2 },  // no wrap to offset 0
+	};
+	for (const auto &row : elements) {
+		expression *element = t.load(v, row.offset, &int_ctype);
+		EXPECT_EQ(expand_expression(element), row.cost) << row.offset;
+		EXPECT_EQ(folded_value(element), row.value) << row.offset;
+	}
+	// a double element with no entry is +0.0
+	symbol *doubles = t.array_of(&double_ctype, 2);
+	symbol *d = t.object(doubles, static_const, t.list(doubles, {}));
+	expression *element = t.load(d, 8, &double_ctype);
+	EXPECT_EQ(expand_expression(element), 0);
+	EXPECT_EQ(folded_value(element), "float 0x0p+0");
+	// an entry that holds no value ends the search
+	expression *empty = t.position_entry(0, t.integer(1));
+	empty->pos_value = nullptr;
+	symbol *e = t.object(array, static_const, t.list(array, { empty }));
+	EXPECT_EQ(expand_expression(t.load(e, 0, &int_ctype)), 2);
+	// loads through a computed address may fault
+	expression *computed = t.node(EXPR_PREFIX, &int_ctype);
+	computed->op = '*';
+	computed->operand = t.binary('+', t.address(v), t.local(), &ptr_ctype);
+	EXPECT_EQ(expand_expression(computed), 100);
+}
+
+TEST_F(ExpressionTest, ExpansionMessages)
+{
+	reset_diagnostics();
+	tree_builder t;
+	symbol *noderef_int = t.object(&int_ctype, MOD_NODEREF);
+	noderef_int->type = SYM_NODE;
+	expression *load = t.load(t.object(&int_ctype, 0), 0, noderef_int);
+	load->operand->pos.column = 7;
+	folding got = expand_captured(load);
+	EXPECT_EQ(got.messages, "1:7: warning: dereference of noderef expression\n");
+
+	got = expand_captured(t.node(EXPR_DEREF, &int_ctype));
+	EXPECT_EQ(got.cost, 100);
+	EXPECT_EQ(got.messages, "1:1: warning: we should not have an EXPR_DEREF left at expansion time\n");
+
+	for (int kind : { EXPR_SIZE_OF, EXPR_ALIGN_OF, EXPR_POINTEE_SIZE, EXPR_OFFSET_OF, EXPR_GENERIC_SEL }) {
+		expression *expr = t.node(kind, &ulong_ctype);
+		got = expand_captured(expr);
+		EXPECT_EQ(got.cost, 100) << kind;
+		EXPECT_EQ(got.messages, "1:1: error: internal front-end error: sizeof in expansion?\n") << kind;
+		EXPECT_EQ(expr->ctype, &bad_ctype) << kind;
+	}
+
+	expression *call = t.call(t.function(0));
+	call->callee->ctype = nullptr;
+	got = expand_captured(call);
+	EXPECT_EQ(got.cost, 10000);
+	EXPECT_EQ(got.messages, "1:1: error: function has no type\n");
+}
+
+// Overlapping initializer entries: int a[4] = { [0] = 1, [0] = 2 } warns,
+// int b[1] = { [0] = 1, [0] = 2 } does not (the first covers it all).
+TEST_F(ExpressionTest, InitializerOverlaps)
+{
+	reset_diagnostics();
+	tree_builder t;
+	expression *first = t.position_entry(0, t.integer(1));
+	expression *second = t.position_entry(0, t.integer(2));
+	first->pos.column = 11;
+	second->pos.column = 22;
+	folding got = expand_captured(t.list(t.array_of(&int_ctype, 4), { first, second }));
+	EXPECT_EQ(got.cost, 0);
+	EXPECT_EQ(got.messages, "1:11: warning: Initializer entry defined twice\n"
+	                        "1:22:   also defined here\n");
+	got = expand_captured(t.list(t.array_of(&int_ctype, 1), { t.position_entry(0, t.integer(1)),
+	                                                          t.position_entry(0, t.integer(2)) }));
+	EXPECT_EQ(got.messages, "");
+	// without the option nothing is checked
+	Woverride_init = 0;
+	got = expand_captured(t.list(t.array_of(&int_ctype, 4), { t.position_entry(0, t.integer(1)),
+	                                                          t.position_entry(0, t.integer(2)) }));
+	Woverride_init = 1;
+	EXPECT_EQ(got.messages, "");
+}
+
+// Entries are sorted by offset (stably); a nested list is flattened into
+// its outer one, each entry placed relative to the whole object.
+TEST_F(ExpressionTest, InitializerSortingAndFlattening)
+{
+	reset_diagnostics();
+	tree_builder t;
+	expression *c = t.position_entry(8, t.integer(3));
+	expression *a = t.position_entry(0, t.integer(1));
+	expression *b = t.position_entry(4, t.integer(2));
+	expression *list = t.list(t.array_of(&int_ctype, 3), { c, a, b });
+	EXPECT_EQ(expand_expression(list), 0);
+	EXPECT_EQ(entry_at(list->entries, 0), a);
+	EXPECT_EQ(entry_at(list->entries, 1), b);
+	EXPECT_EQ(entry_at(list->entries, 2), c);
+	EXPECT_EQ(compare_initializer_entries(a, b), -1);
+	EXPECT_EQ(compare_initializer_entries(b, a), 1);
+	EXPECT_EQ(compare_initializer_entries(a, a), 0);
+
+	// { [1] = { 5, [1] = 6 } } in an int[2][2]: the inner list at byte 8
+	symbol *row = t.array_of(&int_ctype, 2);
+	expression *five = t.integer(5);
+	expression *six = t.position_entry(4, t.integer(6));
+	expression *inner = t.list(row, { five, six });
+	expression *outer_entry = t.position_entry(8, inner);
+	expression *outer = t.list(t.array_of(row, 2), { outer_entry });
+	EXPECT_EQ(expand_expression(outer), 0);
+	expression *flat = entry_at(outer->entries, 0);
+	ASSERT_EQ(flat->type, EXPR_INIT_LIST);
+	EXPECT_EQ(flat->ctype, row);
+	expression *wrapped = entry_at(flat->entries, 0);
+	ASSERT_EQ(wrapped->type, EXPR_POS);
+	EXPECT_EQ(wrapped->pos_offset, 8u);
+	EXPECT_EQ(wrapped->pos_value, five);
+	EXPECT_EQ(entry_at(flat->entries, 1), six);
+	EXPECT_EQ(six->pos_offset, 12u);
+
+	// a position of a position adds the offsets
+	expression *nested = t.position_entry(4, t.position_entry(8, t.integer(7)));
+	EXPECT_EQ(expand_expression(nested), 0);
+	EXPECT_EQ(nested->pos_offset, 12u);
+	EXPECT_EQ(folded_value(nested->pos_value), "int 0x7");
+}
+
+// Statements: costs, case labels that must fold, statement expressions.
+TEST_F(ExpressionTest, StatementExpansion)
+{
+	reset_diagnostics();
+	tree_builder t;
+	EXPECT_EQ(expand_statement(nullptr), 0);
+	EXPECT_EQ(expand_statement(t.expression_statement(t.local())), 1);
+	EXPECT_EQ(expand_statement(new_statement(t.pos, STMT_EMPTY)), 10000);
+
+	// ({ 5; }) becomes 5
+	statement *block = new_statement(t.pos, STMT_COMPOUND);
+	add_ptr_list(&block->statements, t.expression_statement(t.integer(5)));
+	expression *stmt_expr = t.node(EXPR_STMT, &int_ctype);
+	stmt_expr->statement = block;
+	EXPECT_EQ(expand_expression(stmt_expr), 0);
+	EXPECT_EQ(folded_value(stmt_expr), "int 0x5");
+
+	// two statements: the sum, and the block stays
+	statement *pair = new_statement(t.pos, STMT_COMPOUND);
+	add_ptr_list(&pair->statements, t.expression_statement(t.local()));
+	add_ptr_list(&pair->statements, t.expression_statement(t.binary('+', t.integer(1), t.integer(2))));
+	EXPECT_EQ(expand_statement(pair), 1);
+	EXPECT_EQ(pair->type, STMT_COMPOUND);
+	EXPECT_EQ(folded_value(last_entry(pair->statements)->expression), "int 0x3");
+
+	// an if without a usable condition costs 100 and expands nothing
+	statement *bad_if = new_statement(t.pos, STMT_IF);
+	bad_if->if_condition = t.node(EXPR_INTEGER, &bad_ctype);
+	bad_if->then_statement = t.expression_statement(t.binary('+', t.integer(1), t.integer(2)));
+	EXPECT_EQ(expand_statement(bad_if), 100);
+	EXPECT_EQ(bad_if->then_statement->expression->type, EXPR_BINARY);
+
+	// case labels: a label that does not fold is reported and becomes 0
+	statement *label = new_statement(t.pos, STMT_CASE);
+	label->case_low = t.local();
+	label->case_low->pos.column = 6;
+	label->case_high = t.binary('+', t.integer(1), t.integer(2));
+	testing::internal::CaptureStderr();
+	EXPECT_EQ(expand_statement(label), 10000);
+	EXPECT_EQ(without_file_name(testing::internal::GetCapturedStderr()),
+	          "1:6: error: Expected constant expression in case statement\n");
+	EXPECT_EQ(folded_value(label->case_low), "int 0x0");
+	EXPECT_EQ(label->case_low->ctype, &int_ctype);
+	EXPECT_EQ(folded_value(label->case_high), "int 0x3");
+
+	// a long else-if chain is walked without recursion
+	statement *chain = nullptr;
+	expression *innermost = nullptr;
+	for (int i = 0; i < 200000; i++) {
+		statement *s = new_statement(t.pos, STMT_IF);
+		s->if_condition = t.local();
+		s->else_statement = chain;
+		if (!chain)
+			s->then_statement = t.expression_statement(innermost = t.binary('*', t.integer(6), t.integer(7)));
+		chain = s;
+	}
+	EXPECT_EQ(expand_statement(chain), 10000);
+	EXPECT_EQ(folded_value(innermost), "int 0x2a");
+}
+
+// Two type names compare as types: equal when compatible, ordered by size.
+TEST_F(ExpressionTest, TypeNameComparisons)
+{
+	reset_diagnostics();
+	tree_builder t;
+	auto type_name = [&](symbol *type) {
+		expression *expr = t.node(EXPR_TYPE_NAME, &type_ctype);
+		expr->type_symbol = type;
+		return expr;
+	};
+	const struct {
+		int op;
+		symbol *left, *right;
+		const char *value;
+	} rows[] = {
+		{ SPECIAL_EQUAL_EQUAL, &int_ctype, &int_ctype, "int 0x1" },
+		{ SPECIAL_EQUAL_EQUAL, &int_ctype, &long_ctype, "int 0x0" },
+		{ SPECIAL_NOT_EQUAL, &int_ctype, &uint_ctype, "int 0x1" },
+		{ '<', &int_ctype, &long_ctype, "int 0x1" },
+		{ SPECIAL_GREATER_EQUAL, &char_ctype, &short_ctype, "int 0x0" },
+		{ SPECIAL_LESS_EQUAL, &int_ctype, &uint_ctype, "int 0x1" },
+	};
+	for (const auto &row : rows) {
+		expression *expr = t.binary(row.op, type_name(row.left), type_name(row.right), &int_ctype,
+		                            EXPR_COMPARISON);
+		EXPECT_EQ(expand_expression(expr), 0);
+		EXPECT_EQ(folded_value(expr), row.value) << show_typename(row.left) << " "
+		                                         << show_typename(row.right);
+	}
 }
 
 } // namespace

@@ -8,7 +8,7 @@ int f(struct s *p, struct s v)
 	int x = g(p->m[1], v.next->m[2]);
 	x += (int)(char)x + sizeof x + sizeof(int) + _Alignof(long) + __alignof__(x);
 	x += sizeof (int){ 1 } + ((int[2]){ 1, 2 })[1];
-	x += __builtin_offsetof(struct s, m[1]) + __builtin_offsetof(struct s, next->m[0]);
+	x += __builtin_offsetof(struct s, m[1]) + __builtin_offsetof(struct s, m[1 + 1]);
 	x += __builtin_types_compatible_p(int, long);
 	x += _Generic(x, int: 1, char *: 2, default: 3);
 	x += ({ int y = x; y++; y; });

@@ -9,9 +9,9 @@ int (*d)(void);
 static int e(int x, ...);
 int (*f[2])(void);
 
-// CHECK:      int static [toplevel] b( ... );
+// CHECK:      int static [signed] [toplevel] b( ... );
 // CHECK-NEXT: void ( *static [toplevel] c( ... ) )( ... );
 // CHECK-NEXT: int ( *[addressable] [toplevel] d )( ... );
-// CHECK-NEXT: int static [toplevel] e( ... );
+// CHECK-NEXT: int static [signed] [toplevel] e( ... );
 // CHECK-NEXT: int ( *[addressable] [toplevel] f[2] )( ... );
 // CHECK-NOT: {{.}}

@@ -1,4 +1,8 @@
-// A range that runs backwards is warned about but kept.
-// RUN: %type-listing -nostdinc %s 2>&1 | FileCheck --match-full-lines %s
+// A range that runs backwards is warned about when it is read, and the
+// check refuses it, as it would initialize no element at all.
+// RUN: sh -c '%type-listing -nostdinc %s; echo "exit status $?"' 2>&1 | FileCheck --match-full-lines %s
 int a[8] = { [5 ... 2] = 1 };
-// CHECK:{{.*}}initializer-nonsense-range.c:3:15: warning: nonsense array initializer index range
+// CHECK:{{.*}}initializer-nonsense-range.c:4:15: warning: nonsense array initializer index range
+// CHECK-NEXT:{{.*}}initializer-nonsense-range.c:4:15: error: invalid initializer
+// CHECK-NEXT:int [addressable] [toplevel] a[8];
+// CHECK-NEXT:exit status 1

@@ -5,4 +5,4 @@
 int f(a, b) int a; char b; { return a + b; }
 
 // CHECK:      old-style-definition.c:5:13: warning: non-ANSI definition of function 'f'
-// CHECK-NEXT: int extern [addressable] [toplevel] f( ... );
+// CHECK-NEXT: int extern [addressable] [signed] [toplevel] f( ... );

@@ -8,5 +8,5 @@ inline int c(void) { return 0; }
 int d(void) { return b; }
 
 // CHECK:      int static [toplevel] a;
-// CHECK-NEXT: int extern [addressable] [toplevel] d( ... );
+// CHECK-NEXT: int extern [addressable] [signed] [toplevel] d( ... );
 // CHECK-NOT: {{.}}

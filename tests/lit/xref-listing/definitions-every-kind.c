@@ -2,7 +2,7 @@
 int x;
 struct s { int m; } v;
 int f(int a) { int l; return a; }
-// CHECK-NOT: warning
+// CHECK-NOT: {{.*}}warning{{.*}}
 // CHECK:    2:5                    def   v x                                int
 // CHECK-NEXT:    3:8                    def   s s
 // CHECK-NEXT:    3:16                   def   m s.m                              int

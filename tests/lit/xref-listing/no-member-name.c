@@ -2,6 +2,6 @@
 struct s { int a; } s;
 int x;
 void f(void) { x = s.nosuch; }
-// CHECK-NOT: warning
+// CHECK-NOT: {{.*}}warning{{.*}}
 // CHECK:    4:20  f                -r-   v s                                struct s
 // CHECK:    4:21  f                -r-   m s.nosuch                         bad type
