@@ -120,10 +120,10 @@ const char *pointer_mismatch(symbol *ltype, symbol *rtype)
 	symbol *lptr = step_node(ltype), *rptr = step_node(rtype);
 	uint64_t lquals = target_qualifiers(lptr, examine_pointer_target(lptr));
 	uint64_t rquals = target_qualifiers(rptr, examine_pointer_target(rptr));
-	ctype left = {}, right = {};
-	left.base_type = ltype;
-	right.base_type = rtype;
-	return describe_type_mismatch(&left, &right, rquals, lquals);
+	// A pointer's own type part describes its target, so comparing the two
+	// pointers' type parts compares the targets; each side gets the other's
+	// qualifiers there, so only the types themselves must agree.
+	return describe_type_mismatch(&lptr->ctype, &rptr->ctype, rquals, lquals);
 }
 
 // Arithmetic operands of a binary operator: shifts promote each side
@@ -496,10 +496,7 @@ symbol *conditional_pointer_type(expression *expr, const conditional_operands &o
 	if (!is_void(ttarget) && is_void(ftarget)) {
 		chosen = ops.ftype;
 	} else if (!is_void(ttarget)) {
-		ctype left = {}, right = {};
-		left.base_type = ops.ttype;
-		right.base_type = ops.ftype;
-		if (const char *reason = describe_type_mismatch(&left, &right, qualifiers, qualifiers))
+		if (const char *reason = describe_type_mismatch(&tptr->ctype, &fptr->ctype, qualifiers, qualifiers))
 			return incompatible_branches(expr, ops, reason);
 	}
 	chosen = with_target_qualifiers(chosen, qualifiers);
