@@ -759,3 +759,11 @@ int check_call_arguments(symbol_list params, expression_list args);
 // enum_ref: a slot holding the first case of enum type, or none.
 void check_case_label(expression *switch_expr, expression *value, expression **enum_ref);
 void scan_asm_constraint(asm_operand *op);
+
+// ---------------------------------------------------------------------------
+// builtin_hooks.cpp: the evaluate, expand and argument-check hooks of builtins
+// ---------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------
+// inline.cpp: inlining of inline functions
+// ---------------------------------------------------------------------------
