@@ -109,6 +109,8 @@ void fold_warning(position pos, const char *message)
 		warning(pos, "%s", message);
 }
 
+} // namespace
+
 // Rounds a binary128 value to the precision of a floating type: long double
 // and _Float128 keep it, double and float go through their own formats.
 long_double round_to_rank(long_double value, const symbol *type)
@@ -120,6 +122,8 @@ long_double round_to_rank(long_double value, const symbol *type)
 		return long_double(double(value));
 	return long_double(float(value));
 }
+
+namespace {
 
 // Why an integer operation could not be folded.
 enum fold_result { FOLDED, NOT_FOLDED, DIVISION_BY_ZERO, OVERFLOW };

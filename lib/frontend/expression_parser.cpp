@@ -644,7 +644,9 @@ expression *floating_constant(token *tok)
 		return invalid_number(tok);
 	expression *expr = alloc_expression(tok->pos, EXPR_FLOAT);
 	expr->const_bits = CONST_FLOAT_LITERAL | CONST_ARITH_EXPR;
-	expr->fvalue = value;
+	// A constant has the value of its type: 0.1f is the float nearest 0.1,
+	// so that 0.1f + 0.2f == 0.3f folds as C says.
+	expr->fvalue = round_to_rank(value, type);
 	expr->ctype = type;
 	return expr;
 }

@@ -340,6 +340,8 @@ void rewrite_bool_cast(expression *expr);
 // Set while the constant queries fold, to keep folding warnings quiet.
 extern bool silent_folding;
 int expand_expression(expression *expr);
+// Rounds a binary128 value to the precision of a floating type.
+long_double round_to_rank(long_double value, const symbol *type);
 int expand_statement(statement *stmt);
 // The initializer's cost; a function's body is expanded too.
 int expand_symbol_definition(symbol *sym);

@@ -1181,8 +1181,8 @@ TEST_F(ExpressionTest, FoldedCasts)
 		// floating to floating
 		{ &double_ctype, "0.1L", "float 0x1.999999999999ap-4", "" },
 		{ &float_ctype, "0.1", "float 0x1.99999ap-4", "" },
-		// a float constant keeps its binary128 value until something rounds it
-		{ &double_ctype, "0.1f", "float 0x1.999999999999ap-4", "" },
+		// a float constant already has its type's value: widening keeps it
+		{ &double_ctype, "0.1f", "float 0x1.99999ap-4", "" },
 		{ &double_ctype, "0.1f + 0.0f", "float 0x1.99999ap-4", "" },
 		{ &ldouble_ctype, "0.1L", "float 0x1.999999999999999999999999999ap-4", "" },
 		// floating to integer, toward zero
