@@ -32,6 +32,8 @@ void check_function_body(symbol *sym, symbol *fn)
 	symbol *outer = current_function;
 	current_function = sym;
 	adjust_parameter_types(fn);
+	if (!fn->statement && fn->inline_body)
+		instantiate_inline_body(sym);
 	if (fn->statement)
 		typecheck_statement(fn->statement);
 	current_function = outer;

@@ -659,6 +659,11 @@ int expand_call(expression *expr)
 	if (callee->type != EXPR_PREFIX)
 		return COST_SIDE_EFFECTS;
 	symbol *function = callee->ctype;
+	if (function->ctype.modifiers & MOD_INLINE) {
+		int inlined_cost;
+		if (expand_inline_call(expr, function, &inlined_cost))
+			return inlined_cost;
+	}
 	if (function->hooks && function->hooks->expand_hook)
 		return function->hooks->expand_hook(expr, cost);
 	if (function->ctype.modifiers & MOD_PURE)

@@ -281,6 +281,14 @@ struct builtin_fn {
 	const symbol_hooks *hooks;
 };
 
+// Argument checks of builtin calls: the arguments are counted and checked
+// but not converted; 0 (after the error) leaves the call untyped.
+int check_call_arg_count(expression *call, int expected);
+int check_prototype_arg_count(expression *call);
+int check_three_args(expression *call);
+// Evaluate hook of the __atomic_ and __sync_ rows: 1 when the call checked.
+int check_atomic_pointer_arg(expression *call);
+
 // ---------------------------------------------------------------------------
 // evaluate.cpp: expression evaluation (type checking)
 // ---------------------------------------------------------------------------
@@ -766,6 +774,31 @@ void scan_asm_constraint(asm_operand *op);
 // builtin_hooks.cpp: the evaluate, expand and argument-check hooks of builtins
 // ---------------------------------------------------------------------------
 
+// The hook records of the common builtin table; the linearizer may add its
+// own hook to them at start-up, so they are not constant.
+extern symbol_hooks builtin_atomic_hooks, builtin_choose_expr_hooks, builtin_constant_p_hooks,
+	builtin_expect_hooks, builtin_safe_p_hooks, builtin_warning_hooks, builtin_overflow_hooks,
+	builtin_overflow_p_hooks, builtin_bswap_hooks, builtin_clrsb_hooks, builtin_clz_hooks,
+	builtin_ctz_hooks, builtin_ffs_hooks, builtin_isdigit_hooks, builtin_parity_hooks,
+	builtin_popcount_hooks, builtin_fp_classify_hooks, builtin_object_size_hooks;
+
 // ---------------------------------------------------------------------------
 // inline.cpp: inlining of inline functions
 // ---------------------------------------------------------------------------
+
+// Replaces a call of an inline function (the definition's symbol) by a
+// statement expression holding a copy of its body with the arguments bound
+// to local variables; 0 when the call stays a call.
+int inline_function_call(expression *call, symbol *function);
+// Gives an inline function that has no out-of-line body a copy of its kept
+// body, with its own parameters and a `symbols` list of the copied locals.
+void instantiate_inline_body(symbol *function);
+// The inline step of call expansion, for the function symbol the callee
+// names: inlines, checks and expands the copy, whose cost goes to *cost.
+// False when the call stays a call.
+bool expand_inline_call(expression *call, symbol *function, int *cost);
+void copy_compound_statement(statement *src, statement *dst);
+statement *copy_statement(statement *stmt);
+// None for a _Generic selection whose check fails.
+expression *copy_expression(expression *expr);
+asm_operand_list copy_asm_operands(asm_operand_list list);
