@@ -15,21 +15,6 @@
 
 namespace {
 
-token *source_tokens(const char *text)
-{
-	int saved = Wnewline_eof;
-	Wnewline_eof = 0;
-	token *end;
-	token *begin = tokenize_buffer(text, strlen(text), &end);
-	Wnewline_eof = saved;
-	base_filename = stream_name(begin->pos.stream);
-	token **link = &begin->next;
-	while (token_type_of(*link) != TOKEN_STREAM_END)
-		link = &(*link)->next;
-	*link = &eof_token_entry;
-	return begin->next;
-}
-
 struct CompareTest : TargetStateTest {
 	void SetUp() override
 	{

@@ -46,22 +46,6 @@ token *expression_tokens(const char *text, bool preprocessor_mode)
 }
 
 // Drops the file name in front of each message line.
-std::string without_file_name(const std::string &text)
-{
-	std::string prefix = std::string(base_filename) + ":";
-	std::string result;
-	size_t start = 0;
-	while (start < text.size()) {
-		size_t end = text.find('\n', start);
-		std::string line = text.substr(start, end - start);
-		if (line.compare(0, prefix.size(), prefix) == 0)
-			line = line.substr(prefix.size());
-		result += line + "\n";
-		start = end == std::string::npos ? text.size() : end + 1;
-	}
-	return result;
-}
-
 outcome evaluate(const char *text, query kind = PLAIN, unsigned options = 0,
                  bool preprocessor_mode = true)
 {

@@ -10,37 +10,6 @@
 
 namespace {
 
-token *source_tokens(const char *text)
-{
-	int saved = Wnewline_eof;
-	Wnewline_eof = 0;
-	token *end;
-	token *begin = tokenize_buffer(text, strlen(text), &end);
-	Wnewline_eof = saved;
-	base_filename = stream_name(begin->pos.stream);
-	token **link = &begin->next;
-	while (token_type_of(*link) != TOKEN_STREAM_END)
-		link = &(*link)->next;
-	*link = &eof_token_entry;
-	return begin->next;
-}
-
-std::string without_file_name(const std::string &text)
-{
-	std::string prefix = std::string(base_filename) + ":";
-	std::string result;
-	size_t start = 0;
-	while (start < text.size()) {
-		size_t end = text.find('\n', start);
-		std::string line = text.substr(start, end - start);
-		if (line.compare(0, prefix.size(), prefix) == 0)
-			line = line.substr(prefix.size());
-		result += line + "\n";
-		start = end == std::string::npos ? text.size() : end + 1;
-	}
-	return result;
-}
-
 std::string shape(expression *expr)
 {
 	if (!expr)

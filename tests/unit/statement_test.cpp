@@ -20,37 +20,6 @@ struct StatementTest : TargetStateTest {
 	}
 };
 
-token *body_tokens(const char *text)
-{
-	int saved = Wnewline_eof;
-	Wnewline_eof = 0;
-	token *end;
-	token *begin = tokenize_buffer(text, strlen(text), &end);
-	Wnewline_eof = saved;
-	base_filename = stream_name(begin->pos.stream);
-	token **link = &begin->next;
-	while (token_type_of(*link) != TOKEN_STREAM_END)
-		link = &(*link)->next;
-	*link = &eof_token_entry;
-	return begin->next;
-}
-
-std::string without_file_name(const std::string &text)
-{
-	std::string prefix = std::string(base_filename) + ":";
-	std::string result;
-	size_t start = 0;
-	while (start < text.size()) {
-		size_t end = text.find('\n', start);
-		std::string line = text.substr(start, end - start);
-		if (line.compare(0, prefix.size(), prefix) == 0)
-			line = line.substr(prefix.size());
-		result += line + "\n";
-		start = end == std::string::npos ? text.size() : end + 1;
-	}
-	return result;
-}
-
 struct parsed_body {
 	std::string shape;
 	std::string messages;
@@ -68,7 +37,7 @@ parsed_body parse_body(const char *text)
 	bool not_linearizable;
 	{
 		function_body_scope body("fn");
-		parse_block_items(body_tokens(text), &body_statement.statements);
+		parse_block_items(source_tokens(text), &body_statement.statements);
 		not_linearizable = body.function->flags & SYMBOL_NOT_LINEARIZABLE;
 	}
 	std::string messages = without_file_name(testing::internal::GetCapturedStderr());
@@ -210,7 +179,7 @@ TEST_F(StatementTest, CollectedSymbols)
 	reset_diagnostics();
 	function_body_scope body("fn");
 	statement_list items = {};
-	parse_block_items(body_tokens("l: p = &&l; goto *p; switch (a) { case 1: ; }"), &items);
+	parse_block_items(source_tokens("l: p = &&l; goto *p; switch (a) { case 1: ; }"), &items);
 	EXPECT_EQ(ptr_list_size(body.symbols), 4);   // l, the switch's break and case, case 1
 	EXPECT_EQ(ptr_list_size(label_address_list), 1);
 	EXPECT_EQ(ptr_list_size(computed_goto_list), 1);
@@ -231,7 +200,7 @@ TEST_F(StatementTest, OutsideFunctionBody)
 	reset_diagnostics();
 	testing::internal::CaptureStderr();
 	expression *expr = nullptr;
-	parse_expression(body_tokens("({ l: 1; goto m; for (;;) break; 2; })"), &expr);
+	parse_expression(source_tokens("({ l: 1; goto m; for (;;) break; 2; })"), &expr);
 	std::string messages = without_file_name(testing::internal::GetCapturedStderr());
 	EXPECT_EQ(messages, "1:4: error: label outside of function\n"
 	                    "1:15: error: label outside of function\n");
@@ -241,7 +210,7 @@ TEST_F(StatementTest, OutsideFunctionBody)
 	EXPECT_EXIT(
 		{
 			expression *e = nullptr;
-			parse_expression(body_tokens("({ return 1; })"), &e);
+			parse_expression(source_tokens("({ return 1; })"), &e);
 		},
 		testing::ExitedWithCode(1), "internal error: return without a function target");
 }
@@ -274,7 +243,7 @@ TEST_F(StatementTest, DepthLimit)
 			{
 				function_body_scope body("fn");
 				statement_list items = {};
-				parse_block_items(body_tokens(text.c_str()), &items);
+				parse_block_items(source_tokens(text.c_str()), &items);
 			},
 			testing::ExitedWithCode(1), "error: (statement|expression) too deeply nested");
 }
