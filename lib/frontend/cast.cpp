@@ -30,25 +30,6 @@ bool is_dereference(const expression *expr)
 	return expr->type == EXPR_PREFIX && expr->op == '*';
 }
 
-// Constant bits that a conversion to `type` leaves of `bits`.
-uint8_t converted_bits(symbol *type, uint8_t bits)
-{
-	unsigned classes = classify_type(type, nullptr);
-	if (classes & TCLASS_ARITH) {
-		uint8_t result = bits & (CONST_ENUMERATOR | CONST_INT_EXPR | CONST_ARITH_EXPR);
-		if (bits & CONST_ADDRESS)
-			result = CONST_ARITH_EXPR;
-		if (classes & TCLASS_FLOAT)
-			result &= CONST_ARITH_EXPR;
-		else if (bits & CONST_FLOAT_LITERAL)
-			result = CONST_INT_EXPR | CONST_ARITH_EXPR;
-		return result;
-	}
-	if (classes & TCLASS_POINTER)
-		return (bits & (CONST_INT_EXPR | CONST_ADDRESS)) ? CONST_ADDRESS : 0;
-	return 0;
-}
-
 // Joins an address space into the one a symbol already has; two different
 // ones leave bad_address_space behind.
 void join_address_space(symbol *target, ident *as, position pos)
@@ -540,7 +521,7 @@ symbol *typecheck_cast(expression *expr)
 	expr->cast_type = target;
 	typecheck_expression(operand);
 	symbol *source = decay_to_pointer(operand);
-	expr->const_bits = converted_bits(target, operand->const_bits);
+	expr->const_bits = converted_const_bits(target, operand->const_bits);
 	if (step_node(target) == &void_ctype)
 		return target;
 	if (!usable(source)) {

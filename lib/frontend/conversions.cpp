@@ -54,6 +54,8 @@ symbol *strip_nodes(symbol *type, uint64_t *modifiers, ident **address_space)
 	}
 }
 
+} // namespace
+
 // Constant bits that a conversion to `type` leaves of `bits`.
 uint8_t converted_const_bits(symbol *type, uint8_t bits)
 {
@@ -72,6 +74,8 @@ uint8_t converted_const_bits(symbol *type, uint8_t bits)
 		return (bits & (CONST_INT_EXPR | CONST_ADDRESS)) ? CONST_ADDRESS : 0;
 	return 0;
 }
+
+namespace {
 
 bool is_literal_zero(const expression *expr) { return expr->type == EXPR_INTEGER && !expr->value; }
 

@@ -321,6 +321,9 @@ symbol *typecheck_pointer_add(expression *expr, symbol *itype);
 // conversions and the implicit cast
 // ---------------------------------------------------------------------------
 
+// Constant bits that a conversion to `type` leaves of `bits`.
+uint8_t converted_const_bits(symbol *type, uint8_t bits);
+
 // Stores the type with nodes, typeof and enums stepped to what they stand
 // for in *stepped (when given) and returns its type classes.
 unsigned classify_type(symbol *type, symbol **stepped);
