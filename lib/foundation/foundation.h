@@ -247,6 +247,11 @@ struct token {
 };
 
 inline token_type token_type_of(const token *t) { return token_type(t->pos.type); }
+// The operator or punctuator `code`.
+inline bool is_special(const token *t, int code)
+{
+	return token_type_of(t) == TOKEN_SPECIAL && t->special == code;
+}
 
 DECLARE_ALLOCATOR(ident, ident)
 DECLARE_ALLOCATOR(token, token)

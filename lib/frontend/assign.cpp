@@ -7,14 +7,6 @@
 
 namespace {
 
-bool usable(const symbol *type) { return type && type != &bad_ctype; }
-
-symbol *step_node(symbol *type)
-{
-	while (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type;
-}
 
 // Steps nodes, collecting the qualifiers met on the way.
 symbol *step_node_mods(symbol *type, uint64_t *mods)
@@ -26,11 +18,6 @@ symbol *step_node_mods(symbol *type, uint64_t *mods)
 	if (type)
 		*mods |= type->ctype.modifiers;
 	return type;
-}
-
-bool is_int_literal_zero(const expression *expr)
-{
-	return expr->type == EXPR_INTEGER && (expr->const_bits & CONST_INT_LITERAL) && expr->value == 0;
 }
 
 bool is_integer_base(const symbol *type)
@@ -204,7 +191,7 @@ symbol *lookup_member(ident *id, symbol_list members, int64_t *offset)
 			}
 			continue;
 		}
-		symbol *type = step_node(member->ctype.base_type);
+		symbol *type = step_nodes(member->ctype.base_type);
 		if (member->ident || !type || (type->type != SYM_STRUCT && type->type != SYM_UNION))
 			continue;
 		int64_t inner = 0;
@@ -251,7 +238,7 @@ symbol *array_element(symbol *array)
 
 bool is_char_width(symbol *elem)
 {
-	symbol *type = step_node(elem);
+	symbol *type = step_nodes(elem);
 	return type && type->type != SYM_BITFIELD && type->bit_size == bits_in_char;
 }
 
@@ -260,11 +247,11 @@ bool is_char_width(symbol *elem)
 // narrow array.
 symbol *string_target_array(symbol *type, bool wide)
 {
-	symbol *array = step_node(type);
+	symbol *array = step_nodes(type);
 	if (!array || array->type != SYM_ARRAY)
 		return nullptr;
 	symbol *elem = array_element(array);
-	bool is_wchar = wchar_ctype && step_node(elem) == wchar_ctype;
+	bool is_wchar = wchar_ctype && step_nodes(elem) == wchar_ctype;
 	bool is_char = is_char_width(elem);
 	if (wide ? !is_wchar : !is_char)
 		return nullptr;
@@ -418,7 +405,7 @@ expression *first_designator(symbol *type, unsigned tclass, expression *entry)
 	for (symbol *member : stepped->symbols) {
 		if (!member)
 			continue;
-		symbol *mtype = step_node(member->ctype.base_type);
+		symbol *mtype = step_nodes(member->ctype.base_type);
 		if (!member->ident && mtype && mtype->type == SYM_BITFIELD)
 			continue;
 		expression *desig = alloc_expression(entry->pos, EXPR_FIELD_DESIG);
@@ -522,7 +509,7 @@ bool check_chain_value(expression *chain, uint64_t inherited)
 
 void warn_designated_init(expression *entry, symbol *type)
 {
-	symbol *stepped = step_node(type);
+	symbol *stepped = step_nodes(type);
 	if (!Wdesignated_init || !stepped || !(stepped->flags & SYMBOL_DESIGNATED_INIT))
 		return;
 	// Only objects and members have a name here, not typedefs.
@@ -626,7 +613,7 @@ bool typecheck_initializer(expression **slot, int nested, unsigned tclass, symbo
 		symbol *value_type = typecheck_expression(init);
 		if (!usable(value_type))
 			return true;
-		return step_node(value_type) == step_node(type);
+		return step_nodes(value_type) == step_nodes(type);
 	}
 	if (is_char_array(type) && ptr_list_size(init->entries) == 1) {
 		expression *inner = strip_parens(first_entry(init->entries), &parenthesized);

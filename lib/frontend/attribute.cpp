@@ -10,11 +10,6 @@
 
 namespace {
 
-bool is_special(const token *tok, int op)
-{
-	return token_type_of(tok) == TOKEN_SPECIAL && tok->special == op;
-}
-
 // An argument that nobody reads: "(" expression ")", skipped whole. An
 // empty pair of parentheses is skipped too, without asking for an
 // expression that the attribute never needed.

@@ -14,13 +14,6 @@ enum : int { COST_CONSTANT = 0, COST_MAY_FAULT = 100, COST_SIDE_EFFECTS = 10000 
 
 constexpr uint8_t CONST_BITS_INT = CONST_INT_EXPR | CONST_ARITH_EXPR;
 
-symbol *step_node(symbol *type)
-{
-	while (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type;
-}
-
 symbol *step_node_once(symbol *type)
 {
 	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
@@ -103,7 +96,7 @@ int check_overflow_args(expression *call, bool result_pointer)
 		bool acceptable;
 		if (number == 3 && result_pointer) {
 			type = decay_to_pointer(argument);
-			symbol *pointer = step_node(type);
+			symbol *pointer = step_nodes(type);
 			acceptable = pointer && pointer->type == SYM_POINTER &&
 			             is_overflow_integer(pointer->ctype.base_type);
 		} else {
@@ -130,7 +123,7 @@ int check_fp_classify(expression *call)
 {
 	if (!check_call_arg_count(call, 1))
 		return 0;
-	symbol *type = step_node(argument_at(call, 0)->ctype);
+	symbol *type = step_nodes(argument_at(call, 0)->ctype);
 	if (!type || type->ctype.base_type != &fp_type) {
 		expression_error(call, "non-floating-point argument in call to %s()", builtin_name(call));
 		return 0;
@@ -204,7 +197,7 @@ int fold_bits(expression *call, int cost, bool call_width, bit_fold_fn fold)
 	expression *argument = argument_at(call, 0);
 	if (!argument)
 		return COST_SIDE_EFFECTS;
-	symbol *type = step_node(call_width ? call->ctype : argument->ctype);
+	symbol *type = step_nodes(call_width ? call->ctype : argument->ctype);
 	int width = type ? type->bit_size : 0;
 	bool known = call_width ? width == 16 || width == 32 || width == 64
 	                        : width == 32 || width == 64;

@@ -10,18 +10,12 @@ constexpr uint64_t CAST_DROPPED_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_REST
 constexpr uint64_t ADDRESS_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT | MOD_ATOMIC |
                                         MOD_NOCAST | MOD_NODEREF | MOD_NORETURN;
 
-bool usable(const symbol *type) { return type && type != &bad_ctype; }
-
-symbol *step_node(symbol *type)
-{
-	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
-}
 
 // A node and then an enum stepped; the restricted and bit-field rules
 // look through both.
 symbol *step_node_and_enum(symbol *type)
 {
-	type = step_node(type);
+	type = step_nodes(type);
 	return type && type->type == SYM_ENUM ? type->ctype.base_type : type;
 }
 
@@ -176,7 +170,7 @@ void warn_restricted_cast(expression *expr, symbol *target, unsigned tclass, sym
 		warning(expr->pos, "cast to %s", show_typename(target));
 	if (!(sclass & TCLASS_RESTRICTED))
 		return;
-	if (step_node(target) == &bool_ctype) {
+	if (step_nodes(target) == &bool_ctype) {
 		if (fouled)
 			warning(expr->pos, "%s degrades to integer", show_typename(source));
 		return;
@@ -420,14 +414,14 @@ void address_sliced_array(expression *expr)
 
 bool is_builtin_function(symbol *type)
 {
-	symbol *base = step_node(type);
+	symbol *base = step_nodes(type);
 	return base && base->type == SYM_FUNCTION &&
 	       ((type->flags | base->flags) & SYMBOL_BUILTIN);
 }
 
 const char *function_name(symbol *type)
 {
-	return show_ident(type->ident ? type->ident : step_node(type)->ident);
+	return show_ident(type->ident ? type->ident : step_nodes(type)->ident);
 }
 
 } // namespace
@@ -463,7 +457,7 @@ symbol *decay_to_pointer(expression *expr)
 	if (!expr || !expr->ctype)
 		return nullptr;
 	symbol *type = examine_type_size(expr->ctype);
-	symbol *base = step_node(type);
+	symbol *base = step_nodes(type);
 	if (!base || (base->type != SYM_FUNCTION && base->type != SYM_ARRAY))
 		return type;
 	if (expr->type == EXPR_SLICE && base->type == SYM_ARRAY)
@@ -522,7 +516,7 @@ symbol *typecheck_cast(expression *expr)
 	typecheck_expression(operand);
 	symbol *source = decay_to_pointer(operand);
 	expr->const_bits = converted_const_bits(target, operand->const_bits);
-	if (step_node(target) == &void_ctype)
+	if (step_nodes(target) == &void_ctype)
 		return target;
 	if (!usable(source)) {
 		if (!already_reported(operand)) {
@@ -571,7 +565,7 @@ symbol *typecheck_sizeof(expression *expr)
 	if (!type)
 		return become_size(expr, -1);
 	int64_t bits = type->bit_size;
-	symbol *base = step_node(type);
+	symbol *base = step_nodes(type);
 	if (bits < 0 && base == &void_ctype) {
 		if (Wpointer_arith)
 			warning(expr->pos, "expression using sizeof(void)");
@@ -612,7 +606,7 @@ symbol *typecheck_pointee_size(expression *expr)
 	symbol *type = sizeof_operand_type(expr);
 	if (!type)
 		return become_size(expr, -1);
-	type = step_node(type);
+	type = step_nodes(type);
 	int64_t bits;
 	if (type && type->type == SYM_ARRAY) {
 		bits = type->bit_size;

@@ -17,7 +17,6 @@ constexpr uint64_t TARGET_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT |
                                        MOD_NORETURN;
 constexpr uint64_t VALUE_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT;
 
-bool usable(symbol *type) { return type && type != &bad_ctype; }
 
 bool is_shift(int op) { return op == SPECIAL_LESS_LESS || op == SPECIAL_GREATER_GREATER; }
 

@@ -7,19 +7,6 @@
 
 namespace {
 
-bool usable(const symbol *type) { return type && type != &bad_ctype; }
-
-symbol *step_node(symbol *type)
-{
-	while (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type;
-}
-
-bool is_int_literal_zero(const expression *expr)
-{
-	return expr->type == EXPR_INTEGER && (expr->const_bits & CONST_INT_LITERAL) && expr->value == 0;
-}
 
 constexpr uint64_t MOD_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT;
 // Qualifiers that describe the pointed-to object and so belong to the
@@ -70,13 +57,13 @@ symbol *typecheck_compound(statement *stmt)
 	return result ? result : &void_ctype;
 }
 
-bool is_void(symbol *type) { return step_node(type) == &void_ctype; }
+bool is_void(symbol *type) { return step_nodes(type) == &void_ctype; }
 
 void typecheck_return(statement *stmt)
 {
 	expression *value = stmt->return_value;
 	symbol *value_type = value ? typecheck_expression(value) : nullptr;
-	symbol *fn = current_function ? step_node(current_function->ctype.base_type) : nullptr;
+	symbol *fn = current_function ? step_nodes(current_function->ctype.base_type) : nullptr;
 	symbol *return_type = fn ? fn->ctype.base_type : nullptr;
 	if (!return_type || is_void(return_type)) {
 		// A value that failed its own check has been reported already.
@@ -104,7 +91,7 @@ void typecheck_switch(statement *stmt)
 	// In a switch on a non-enum value every case is compared with the first
 	// case of enum type; a switch on an enum converts each case instead.
 	expression *first_enum = nullptr;
-	symbol *stepped = step_node(type);
+	symbol *stepped = step_nodes(type);
 	expression **enum_ref = stepped && stepped->type == SYM_ENUM ? nullptr : &first_enum;
 	for (symbol *label : stmt->switch_cases->symbols) {
 		statement *kase = label ? label->statement : nullptr;
@@ -267,7 +254,7 @@ symbol *typecheck_symbol(symbol *sym)
 		if (sym->initializer &&
 		    !typecheck_initializer(&sym->initializer, 0, classify_type(sym, nullptr), sym, 0))
 			corvel_error(sym->initializer->pos, "invalid initializer");
-		symbol *fn = step_node(base);
+		symbol *fn = step_nodes(base);
 		if (!fn || fn->type != SYM_FUNCTION)
 			return base;
 		if (!sym->definition || sym->definition == sym) {
@@ -285,7 +272,7 @@ void adjust_parameter_types(symbol *fn)
 		if (!param)
 			continue;
 		typecheck_symbol(param);
-		symbol *type = step_node(param->ctype.base_type);
+		symbol *type = step_nodes(param->ctype.base_type);
 		if (!type || (type->type != SYM_ARRAY && type->type != SYM_FUNCTION))
 			continue;
 		symbol *pointer = alloc_symbol(param->pos, SYM_POINTER);
@@ -393,7 +380,7 @@ void check_case_label(expression *switch_expr, expression *value, expression **e
 	if (enum_ref) {
 		if (*enum_ref)
 			warn_enum_mix(value->pos, vtype, (*enum_ref)->ctype);
-		else if (step_node(vtype)->type == SYM_ENUM)
+		else if (step_nodes(vtype)->type == SYM_ENUM)
 			*enum_ref = value;
 	}
 	symbol *v, *s;

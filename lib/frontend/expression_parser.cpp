@@ -28,11 +28,6 @@ struct subtree {
 	int height;
 };
 
-bool is_special(const token *tok, int op)
-{
-	return token_type_of(tok) == TOKEN_SPECIAL && tok->special == op;
-}
-
 // depth counts the levels of nesting that enclose the operand about to be
 // parsed; height is the height of a finished tree.
 void check_nesting(const token *tok, int depth)

@@ -267,6 +267,21 @@ DECLARE_ALLOCATOR(asmop, asm_operand)
 DECLARE_ALLOCATOR(type_expr_map, type_expr_map)
 
 expression *alloc_expression(position pos, int kind);
+
+// A type that checking can go on with: present and not the error type.
+inline bool usable(const symbol *type) { return type && type != &bad_ctype; }
+// The type under every node (declared names, typedef names, qualifiers).
+inline symbol *step_nodes(symbol *type)
+{
+	while (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	return type;
+}
+// The literal 0 as written, which may stand for a null pointer.
+inline bool is_int_literal_zero(const expression *expr)
+{
+	return expr->type == EXPR_INTEGER && (expr->const_bits & CONST_INT_LITERAL) && expr->value == 0;
+}
 statement *new_statement(position pos, int kind);
 
 // ---------------------------------------------------------------------------

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool is_special(const token *tok, int op)
-{
-	return token_type_of(tok) == TOKEN_SPECIAL && tok->special == op;
-}
-
 // {0}: the universal zero initializer, which no later check should
 // complain about.
 bool is_brace_zero(const token *tok)

@@ -8,11 +8,6 @@
 
 namespace {
 
-bool is_special(const token *tok, int op)
-{
-	return token_type_of(tok) == TOKEN_SPECIAL && tok->special == op;
-}
-
 bool is_ident(const token *tok, const ident *id)
 {
 	return token_type_of(tok) == TOKEN_IDENT && tok->ident == id;

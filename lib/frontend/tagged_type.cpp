@@ -7,11 +7,6 @@
 
 namespace {
 
-bool is_special(const token *tok, int op)
-{
-	return token_type_of(tok) == TOKEN_SPECIAL && tok->special == op;
-}
-
 // The tags whose bodies are being parsed, outermost first. A tag found
 // here must not be defined again from inside its own body, and the depth
 // bounds the recursion through nested definitions.

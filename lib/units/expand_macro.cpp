@@ -16,11 +16,6 @@ bool reported_depth;   // once per outermost expansion
 
 enum : size_t { PASTE_BUFFER_SIZE = 512, MAX_PASTE_LENGTH = 255 };
 
-bool is_special(const token *t, int code)
-{
-	return token_type_of(t) == TOKEN_SPECIAL && t->special == code;
-}
-
 bool is_string(const token *t)
 {
 	token_type type = token_type_of(t);

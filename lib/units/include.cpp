@@ -231,11 +231,6 @@ static int try_include(position include_pos, const char *dir, size_t name_length
 	return 1;
 }
 
-static bool is_special(const token *t, int code)
-{
-	return token_type_of(t) == TOKEN_SPECIAL && t->special == code;
-}
-
 // Macro-expands the rest of the line for #include MACRO.
 static void expand_include_line(token **link)
 {

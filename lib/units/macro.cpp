@@ -15,11 +15,6 @@ namespace {
 
 constexpr const char *predefine_prototype = "void predefine(const char *, int, const char *, ...)";
 
-bool is_special(const token *t, int code)
-{
-	return token_type_of(t) == TOKEN_SPECIAL && t->special == code;
-}
-
 bool is_string(const token *t)
 {
 	token_type type = token_type_of(t);
