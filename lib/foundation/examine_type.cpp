@@ -15,16 +15,11 @@ constexpr uint64_t QUALIFIER_BITS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT | MO
 constexpr uint64_t TYPEOF_KEPT_BITS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT | MOD_ATOMIC |
                                       MOD_SIGNED | MOD_UNSIGNED | MOD_EXPLICITLY_SIGNED | MOD_NOCAST;
 
-symbol *strip_node(symbol *sym)
-{
-	return sym && sym->type == SYM_NODE ? sym->ctype.base_type : sym;
-}
-
 // The bit-field type behind a member: the member itself, a node's base, or
 // an enum over a bit-field.
 symbol *bitfield_type(symbol *sym)
 {
-	sym = strip_node(sym);
+	sym = step_node(sym);
 	if (sym && sym->type == SYM_ENUM && sym->ctype.base_type && sym->ctype.base_type->type == SYM_BITFIELD)
 		sym = sym->ctype.base_type;
 	return sym && sym->type == SYM_BITFIELD ? sym : nullptr;
@@ -32,7 +27,7 @@ symbol *bitfield_type(symbol *sym)
 
 bool is_array_type(symbol *sym)
 {
-	sym = strip_node(sym);
+	sym = step_node(sym);
 	return sym && sym->type == SYM_ARRAY;
 }
 
@@ -93,7 +88,7 @@ void examine_array(symbol *sym)
 				warning(e->pos, "Variable length array is used.");
 		}
 	}
-	if ((strip_node(element)->flags & SYMBOL_HAS_FLEX_ARRAY) && Wflexible_array_array)
+	if ((step_node(element)->flags & SYMBOL_HAS_FLEX_ARRAY) && Wflexible_array_array)
 		warning(sym->pos, "array of flexible structures");
 	set_alignment_from(sym, element);
 	sym->bit_size = size;
@@ -330,7 +325,7 @@ symbol *examine_pointer_target(symbol *sym)
 
 void examine_anonymous_member(symbol *member)
 {
-	symbol *type = strip_node(member);
+	symbol *type = step_node(member);
 	if (!type || (type->type != SYM_STRUCT && type->type != SYM_UNION))
 		return;
 	uint64_t bits = member->ctype.modifiers & (MOD_CONST | MOD_VOLATILE | MOD_RESTRICT);
@@ -359,7 +354,7 @@ void examine_aggregate_layout(symbol *sym, int is_struct)
 		bool unnamed_bitfield = !member->ident && bitfield_type(member);
 		if (!state.packed && !unnamed_bitfield && member->ctype.alignment > state.max_align)
 			state.max_align = member->ctype.alignment;
-		symbol *type = strip_node(member);
+		symbol *type = step_node(member);
 		if (type && (type->flags & SYMBOL_HAS_FLEX_ARRAY)) {
 			state.has_flex = 1;
 			if (Wflexible_array_nested)
@@ -451,7 +446,7 @@ void new_fouled_twin(symbol *type)
 
 symbol *find_fouled_twin(symbol *type)
 {
-	type = strip_node(type);
+	type = step_node(type);
 	auto twin = walk(fouled_types);
 	for (auto restricted = walk(restricted_types); restricted && twin; ++restricted, ++twin) {
 		if (untag(*restricted) == type)

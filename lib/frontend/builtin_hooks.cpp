@@ -14,11 +14,6 @@ enum : int { COST_CONSTANT = 0, COST_MAY_FAULT = 100, COST_SIDE_EFFECTS = 10000 
 
 constexpr uint8_t CONST_BITS_INT = CONST_INT_EXPR | CONST_ARITH_EXPR;
 
-symbol *step_node_once(symbol *type)
-{
-	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
-}
-
 const char *builtin_name(expression *call) { return show_ident(call->callee->ctype->ident); }
 
 expression *argument_at(expression *call, int index)
@@ -104,7 +99,7 @@ int check_overflow_args(expression *call, bool result_pointer)
 		}
 		if (!acceptable) {
 			corvel_error(argument->pos, "invalid type for argument %d:", number);
-			info(argument->pos, "        %s", show_typename(step_node_once(type)));
+			info(argument->pos, "        %s", show_typename(step_node(type)));
 			call->ctype = &bad_ctype;
 			return 0;
 		}

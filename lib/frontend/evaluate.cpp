@@ -32,7 +32,6 @@ bool is_prefix_op(const expression *expr, int op)
 	return expr->type == EXPR_PREFIX && expr->op == op;
 }
 
-symbol *step_node(symbol *type) { return type->type == SYM_NODE ? type->ctype.base_type : type; }
 
 bool is_void(symbol *type) { return type == &void_ctype; }
 

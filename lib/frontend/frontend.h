@@ -270,6 +270,11 @@ expression *alloc_expression(position pos, int kind);
 
 // A type that checking can go on with: present and not the error type.
 inline bool usable(const symbol *type) { return type && type != &bad_ctype; }
+// The type under one node, or the type itself.
+inline symbol *step_node(symbol *type)
+{
+	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
+}
 // The type under every node (declared names, typedef names, qualifiers).
 inline symbol *step_nodes(symbol *type)
 {

@@ -93,6 +93,15 @@ token *count_extra_arguments(token *end, const token *name, int *found)
 	return end;
 }
 
+// The argument list ran into the end of the input: report it and drop the
+// rest, so the walk ends; the invocation is not expanded.
+bool unterminated_arguments(token *name)
+{
+	corvel_error(name->pos, "unterminated argument list invoking macro \"%s\"", show_token(name));
+	name->next = &eof_token_entry;
+	return false;
+}
+
 // Steps of an invocation's argument list. Returns true for a correct list;
 // otherwise the error has been reported and the name points past the
 // tokens of the invocation.
@@ -109,12 +118,8 @@ bool collect_arguments(token *name, const token *arglist, macro_argument *args)
 		bool empty = prev->next == &eof_token_entry;
 		if (!is_special(end, ')') || !empty)
 			end = count_extra_arguments(end, name, &found);
-		if (end == &eof_token_entry) {
-			corvel_error(name->pos, "unterminated argument list invoking macro \"%s\"",
-			             show_token(name));
-			name->next = &eof_token_entry;
-			return false;
-		}
+		if (end == &eof_token_entry)
+			return unterminated_arguments(name);
 		name->next = end->next;
 		if (empty && found == 1)
 			return true;
@@ -144,12 +149,8 @@ bool collect_arguments(token *name, const token *arglist, macro_argument *args)
 
 	if (is_separator(end))
 		end = count_extra_arguments(end, name, &found);
-	if (end == &eof_token_entry) {
-		corvel_error(name->pos, "unterminated argument list invoking macro \"%s\"",
-			             show_token(name));
-		name->next = &eof_token_entry;
-		return false;
-	}
+	if (end == &eof_token_entry)
+		return unterminated_arguments(name);
 	name->next = end->next;
 	if (found > params) {
 		corvel_error(name->pos, "macro \"%s\" passed %d arguments, but takes just %d",
