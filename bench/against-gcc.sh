@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Times one of corvel's programs against the host's gcc on one large file:
 # builds the Release configuration, runs both five times, alternating, and
-# prints the median wall-clock time of each and their ratio.
+# prints the median wall-clock time of each, their ratio, and the peak
+# memory of one run of each.
 #
 # usage: bench/against-gcc.sh [--strict] PROGRAM GCC-MODE [FILE]
 #   PROGRAM    token-listing, type-listing, ...
@@ -65,9 +66,19 @@ done
 ours_ns=$(median "${ours[@]}")
 theirs_ns=$(median "${theirs[@]}")
 
+# Peak resident memory of one run, in kilobytes.
+peak_kb() {
+	python3 -c 'import resource, subprocess, sys
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+print(resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss)' "$@"
+}
+ours_kb=$(peak_kb "$binary" "${corvel_args[@]}" "$input")
+theirs_kb=$(peak_kb gcc "$gcc_mode" "$input")
+
 seconds() { printf '%d.%03d' $(($1 / 1000000000)) $(($1 / 1000000 % 1000)); }
 echo "file:        $input ($(stat -c %s "$input") bytes)"
 echo "$program: status $status, $diagnostics diagnostic lines"
 echo "$program: $(seconds "$ours_ns") s (median of $runs runs)"
 echo "gcc $gcc_mode: $(seconds "$theirs_ns") s (median of $runs runs)"
 awk -v a="$ours_ns" -v b="$theirs_ns" 'BEGIN { printf "ratio:       %.2f\n", a / b }'
+echo "peak memory: $program $ours_kb KB, gcc $gcc_mode $theirs_kb KB"

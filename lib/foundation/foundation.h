@@ -42,6 +42,10 @@ typedef pseudo *pseudo_t;
 // The target's long double is IEEE binary128 on every target we model; the
 // host's long double is not (80-bit on x86-64), so constants use __float128.
 typedef __float128 long_double;
+// The same value stored with 8-byte alignment, for records that hold one
+// among pointers: it keeps them from padding up to 16-byte alignment. Read
+// and write such a field by value only; never take its address.
+typedef __float128 long_double_field __attribute__((aligned(8)));
 
 long_double parse_long_double(const char *text, char **end);
 // Formats like snprintf with one long double argument; the format uses the

@@ -398,6 +398,32 @@ token *parse_attribute_lists(token *tok, decl_context *ctx)
 // Declaration specifiers
 // ---------------------------------------------------------------------------
 
+// The arithmetic type the specifiers seen so far spell, or null when they
+// spell none yet or an impossible combination.
+symbol *specified_arith_type(int32_t seen, int cls, int size)
+{
+	if (!(seen & SPEC_ARITH_GIVEN) || cls < 0 || cls > 3 || size < -2 || size > 3)
+		return nullptr;
+	return specifier_type_table[cls][size + 2];
+}
+
+// The C library declares _Float32 and its kin as typedefs of the types they
+// name whenever it believes the compiler lacks them, which it does for the
+// gcc version this checker announces ("typedef float _Float32;").  C accepts
+// a typedef repeated with the same type, so a typedef that gives such a
+// keyword a floating type of its own width changes nothing and is accepted.
+bool is_repeated_float_typedef(token *tok, const symbol *keyword, const decl_context *ctx,
+                               symbol *current)
+{
+	const symbol *named = keyword->ctype.base_type;
+	if (!(keyword->hooks->role_bits & ROLE_EXACT_TYPE) || ctx->storage_class != MOD_USERTYPE)
+		return false;
+	if (!named || named->ctype.base_type != &fp_type || !current ||
+	    current->ctype.base_type != &fp_type || current->bit_size != named->bit_size)
+		return false;
+	return is_op(tok->next, ';');
+}
+
 // declaration-specifiers = (storage-class | type-specifier | type-qualifier
 //                           | function-specifier | alignment-specifier
 //                           | attribute-list | typedef-name)*
@@ -422,6 +448,12 @@ token *parse_specifier_sequence(token *tok, decl_context *ctx)
 		const symbol_hooks *hooks = sym->hooks;
 		if (hooks->role_bits & ROLE_SPECIFIER) {
 			if (int32_t conflict = hooks->spec_test & seen) {
+				symbol *current = (seen & SPEC_NONARITH) ? ctx->ctype.base_type
+				                                         : specified_arith_type(seen, cls, size);
+				if (is_repeated_float_typedef(tok, sym, ctx, current)) {
+					tok = next;
+					break;
+				}
 				report_specifier_conflict(tok, conflict);
 				break;
 			}
@@ -462,9 +494,7 @@ token *parse_specifier_sequence(token *tok, decl_context *ctx)
 	if (!(seen & SPEC_NONARITH)) {
 		symbol *type = &incomplete_ctype;
 		if (seen & SPEC_ARITH_GIVEN) {
-			type = nullptr;
-			if (cls >= 0 && cls <= 3 && size >= -2 && size <= 3)
-				type = specifier_type_table[cls][size + 2];
+			type = specified_arith_type(seen, cls, size);
 			if (!type)
 				type = &bad_ctype;
 		}

@@ -69,7 +69,7 @@ struct expression {
 			uint64_t value;
 			uint32_t taint;
 		};
-		long_double fvalue;   // EXPR_FLOAT
+		long_double_field fvalue;   // EXPR_FLOAT
 		struct {   // EXPR_STRING_LIT
 			int32_t wide;
 			string_record *string;
@@ -146,6 +146,7 @@ struct expression {
 		};
 	};
 };
+static_assert(sizeof(expression) == 56, "expression records grew");
 
 enum statement_kind : int32_t {
 	STMT_EMPTY,

@@ -2,7 +2,9 @@
 // associations, all from their typed allocators.
 #include "frontend.h"
 
-DEFINE_ALLOCATOR(expression, "expressions", 16);
+// Expressions hold their floating value 8-byte aligned (long_double_field),
+// so 8-byte alignment keeps the records at 56 bytes instead of 64.
+DEFINE_ALLOCATOR(expression, "expressions", 8);
 DEFINE_ALLOCATOR(statement, "statements", 8);
 DEFINE_ALLOCATOR(asmop, "asmops", 8);
 DEFINE_ALLOCATOR(type_expr_map, "type-expr-maps", 8);
