@@ -334,10 +334,10 @@ static_assert(std::size(kind_tags) == SYM_BAD + 1);
 constexpr char indentation[] = "                                  ";
 static_assert(sizeof indentation - 1 == 34);
 
-// The place of a symbol in the order in which the symbol allocator handed
-// out its records, counted from 1; 0 for the built-in type records, which
-// the allocator never made. Unlike an address, it is the same on every
-// run of the same input.
+} // namespace
+
+// Counts records in the allocator's blocks, so it costs a walk over them:
+// for debug output only.
 long symbol_creation_number(const symbol *sym)
 {
 	const allocator &a = symbol_allocator;
@@ -361,6 +361,8 @@ long symbol_creation_number(const symbol *sym)
 	}
 	return found ? number : 0;
 }
+
+namespace {
 
 void debug_symbol_at(symbol *sym, int indent)
 {

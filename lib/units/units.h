@@ -71,6 +71,23 @@ const char *builtin_ctypename(const ctype *type);
 // Dumps a symbol and its chain of base types to standard error; symbols are
 // named by their creation number, so the dump is the same from run to run.
 void debug_symbol(symbol *sym);
+// The place of a symbol in the order the symbol allocator made it, from 1;
+// 0 for the built-in records. Stands in for an address in debug output.
+long symbol_creation_number(const symbol *sym);
+
+// ---------------------------------------------------------------------------
+// show_statement.cpp (tree-print-unit): pseudo-assembly of evaluated trees
+// ---------------------------------------------------------------------------
+
+// Each printer returns the register ("v%d") holding its result, 0 for none.
+int show_statement(statement *stmt);
+int show_expression(expression *expr);
+int show_symbol_expr(symbol *sym);
+int show_symbol_expr_init(symbol *sym);
+void show_initializer_expr(expression *list, symbol *sym);
+// A symbol's type text, then its members, body or initializer.
+void show_symbol(symbol *sym);
+void show_symbol_list(symbol_list list);
 
 // ---------------------------------------------------------------------------
 // The preprocessor (preprocess-unit). Each file below has its own section;
