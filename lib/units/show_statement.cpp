@@ -146,6 +146,31 @@ int show_call(expression *expr)
 	return result;
 }
 
+// Kinds that have no pseudo-assembly of their own: initializer parts,
+// _Generic and type names are never printed alone, and the rest are kinds
+// that evaluation replaces.
+struct unshowable_kind {
+	expression_kind kind;
+	const char *text;
+};
+
+constexpr unshowable_kind unshowable_kinds[] = {
+	{ EXPR_TYPE_NAME, "unable to show type expression" },
+	{ EXPR_FIELD_DESIG, "unable to show identifier expression" },
+	{ EXPR_INDEX_DESIG, "unable to show index expression" },
+	{ EXPR_POS, "unable to show plain initializer position expression" },
+	{ EXPR_GENERIC_SEL, "unable to show generic expression" },
+};
+
+const char *unshowable_text(expression_kind kind)
+{
+	for (const unshowable_kind &row : unshowable_kinds) {
+		if (row.kind == kind)
+			return row.text;
+	}
+	return "invalid expression after evaluation";
+}
+
 void show_initializer_entry(expression *entry, symbol *sym);
 
 void show_initializer_list(expression *list, symbol *sym)
@@ -425,23 +450,8 @@ int show_expression(expression *expr)
 		printf("\tslice.%d\t\tv%d,v%d,%d\n", bits, base, reg, expr->slice_bit);
 		return reg;
 	}
-	case EXPR_TYPE_NAME:
-		warning(expr->pos, "unable to show type expression");
-		return 0;
-	case EXPR_FIELD_DESIG:
-		warning(expr->pos, "unable to show identifier expression");
-		return 0;
-	case EXPR_INDEX_DESIG:
-		warning(expr->pos, "unable to show index expression");
-		return 0;
-	case EXPR_POS:
-		warning(expr->pos, "unable to show plain initializer position expression");
-		return 0;
-	case EXPR_GENERIC_SEL:
-		warning(expr->pos, "unable to show generic expression");
-		return 0;
-	default:   // the kinds that evaluation removes
-		warning(expr->pos, "invalid expression after evaluation");
+	default:
+		warning(expr->pos, "%s", unshowable_text(expr->type));
 		return 0;
 	}
 }
