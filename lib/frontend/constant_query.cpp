@@ -88,8 +88,11 @@ int expression_truth_value(expression *expr)
 	return -1;
 }
 
+// Callers ask only about an expression they hold; a missing one is an
+// internal fault, not a "no".
 int is_zero_constant(expression *expr)
 {
+	corvel_assert(expr, "int is_zero_constant(struct expression *)");
 	expand_silently(expr);
 	return expr->type == EXPR_INTEGER && expr->value == 0;
 }

@@ -125,14 +125,68 @@ long_double round_to_rank(long_double value, const symbol *type)
 
 namespace {
 
+// Values of types wider than 64 bits are held in 64: a signed one as a
+// two's-complement int64_t, an unsigned one as a uint64_t. A value outside
+// that range has no exact holding, so a fold that would make one is refused
+// rather than wrapped at 64 bits.
+bool is_wide_type(const symbol *type) { return type->bit_size > 64; }
+
+__int128 wide_value(uint64_t held, bool is_unsigned)
+{
+	return is_unsigned ? __int128(held) : __int128(as_signed(held));
+}
+
+bool hold_wide(__int128 value, bool is_unsigned, uint64_t *held)
+{
+	if (is_unsigned ? value < 0 || value > __int128(UINT64_MAX)
+	                : value < __int128(INT64_MIN) || value > __int128(INT64_MAX))
+		return false;
+	*held = uint64_t(value);
+	return true;
+}
+
 // Why an integer operation could not be folded.
 enum fold_result { FOLDED, NOT_FOLDED, DIVISION_BY_ZERO, OVERFLOW };
+
+// The operations of a type wider than 64 bits, exact in 128 bits: the
+// operands are below 2^64 in magnitude and a shift count below 64, so only
+// the product can leave the host's range. No overflow can happen in the
+// type itself, so an unheld result is simply not folded.
+fold_result fold_wide_operation(int op, uint64_t l, uint64_t r, int64_t count, bool is_unsigned,
+                                uint64_t *result)
+{
+	__int128 a = wide_value(l, is_unsigned), b = wide_value(r, is_unsigned), v;
+	switch (op) {
+	case '+': v = a + b; break;
+	case '-': v = a - b; break;
+	case '*':
+		if (__builtin_mul_overflow(a, b, &v))
+			return NOT_FOLDED;
+		break;
+	case '/':
+	case '%':
+		if (b == 0)
+			return DIVISION_BY_ZERO;
+		v = op == '/' ? a / b : a % b;
+		break;
+	case '&': v = a & b; break;
+	case '|': v = a | b; break;
+	case '^': v = a ^ b; break;
+	case SPECIAL_LESS_LESS: v = __int128((unsigned __int128)a << count); break;
+	case SPECIAL_GREATER_GREATER: v = a >> count; break;
+	default:
+		return NOT_FOLDED;
+	}
+	return hold_wide(v, is_unsigned, result) ? FOLDED : NOT_FOLDED;
+}
 
 // The table of integer operations, in the type T of the expression.
 fold_result fold_integer_operation(int op, uint64_t l, uint64_t r, int64_t count,
                                    const symbol *type, uint64_t *result)
 {
 	bool is_unsigned = is_unsigned_type(type);
+	if (is_wide_type(type))
+		return fold_wide_operation(op, l, r, count, is_unsigned, result);
 	uint64_t sl = read_signed(l, type), sr = read_signed(r, type);
 	bool min_by_minus_one = !is_unsigned && l == sign_mask(type->bit_size) && as_signed(sr) == -1;
 	switch (op) {
@@ -258,6 +312,14 @@ bool fold_integer_prefix(expression *expr)
 		return false;
 	const symbol *type = expr->ctype;
 	uint64_t v = operand->value, result;
+	if (is_wide_type(type) && (expr->op == '-' || expr->op == '~')) {
+		bool is_unsigned = is_unsigned_type(type);
+		__int128 value = wide_value(v, is_unsigned);
+		if (!hold_wide(expr->op == '-' ? -value : ~value, is_unsigned, &result))
+			return false;
+		make_integer(expr, result, operand->taint);
+		return true;
+	}
 	switch (expr->op) {
 	case '!': result = v == 0; break;
 	case '~': result = ~v; break;
@@ -963,6 +1025,18 @@ void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
 		return;
 	}
 	uint64_t stored = operand->value;
+	if (is_wide_type(new_type)) {
+		// Widening keeps the value, which must have a holding in the new type.
+		__int128 value = is_wide_type(old_type)
+			? wide_value(stored, is_unsigned_type(old_type))
+			: is_unsigned_type(old_type) ? __int128(read_signed(stored, old_type))
+			                             : __int128(as_signed(read_signed(stored, old_type)));
+		uint64_t held;
+		if (!hold_wide(value, is_unsigned_type(new_type), &held))
+			return;
+		make_integer(expr, held, operand->taint);
+		return;
+	}
 	make_integer(expr, stored, operand->taint);
 	if (old_type->bit_size == new_type->bit_size)
 		return;

@@ -1148,8 +1148,13 @@ TEST_F(ExpressionTest, FoldedCasts)
 		{ &long_ctype, "-1", "int 0xffffffffffffffff", "" },
 		{ &ulong_ctype, "-1", "int 0xffffffffffffffff", "" },
 		{ &ulong_ctype, "0xffffffffu", "int 0xffffffff", "" },
+		// 128-bit values are held in 64 bits, signed ones sign-extended:
+		// a value without such a holding (2^128 - 1, 2^64 - 1 as signed)
+		// is not folded
 		{ &int128_ctype, "-1", "int 0xffffffffffffffff", "" },
-		{ &uint128_ctype, "-1L", "int 0xffffffffffffffff", "" },
+		{ &uint128_ctype, "0xffffffffffffffffUL", "int 0xffffffffffffffff", "" },
+		{ &uint128_ctype, "-1L", "unfolded", "" },
+		{ &int128_ctype, "0xffffffffffffffffUL", "unfolded", "" },
 		// _Bool: any non-zero value is 1; 2 and more warn
 		{ &bool_ctype, "2", "int 0x1", "1:1: warning: odd constant _Bool cast (2 becomes 1)\n" },
 		{ &bool_ctype, "256", "int 0x1", "1:1: warning: odd constant _Bool cast (100 becomes 1)\n" },
