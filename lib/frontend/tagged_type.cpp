@@ -291,10 +291,23 @@ struct enum_range {
 	bool mixed_bitwise;    // a restricted value met a plain one
 };
 
-// The type a value contributes: an enumeration stands for its base type,
-// this enumeration for what its values have so far.
+// True when a value of the type cannot be incremented within the type:
+// the next enumerator would otherwise wrap around silently.
+bool is_largest_value(uint64_t stored, symbol *type)
+{
+	uint64_t mask = width_mask(integer_view(type)->bit_size);
+	uint64_t largest = is_unsigned_type(type) ? mask : mask >> 1;
+	return (stored & mask) == largest;
+}
+
+// The type a value contributes: nodes (typedef names, cast types) stand for
+// the type they name, so two casts to one restricted type agree; an
+// enumeration stands for its base type, this enumeration for what its
+// values have so far.
 symbol *value_type(symbol *type, symbol *self, const enum_range &range)
 {
+	while (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
 	if (type && type->type == SYM_ENUM)
 		return type == self ? range.common : type->ctype.base_type;
 	return type;
@@ -409,6 +422,8 @@ token *parse_enumerator(token *tok, symbol *tag, enum_range *range, expression *
 			type = (*last)->ctype;
 			if (!is_integer_like(type))
 				error_die(name->pos, "can't increment the last enum member");
+			if (is_largest_value((*last)->value, type))
+				corvel_error(name->pos, "overflow in enumeration values");
 			number = signed_value((*last)->value + 1, type);
 		} else {
 			type = &int_ctype;
