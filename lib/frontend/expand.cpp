@@ -27,8 +27,20 @@ constexpr int SELECT_LIMIT = 19;
 // An && or || whose right side costs at most this evaluates it always.
 constexpr int UNCONDITIONAL_LIMIT = 9;
 
-// Only the type symbol's own modifiers decide its signedness here.
-bool is_unsigned_type(const symbol *type) { return type->ctype.modifiers & MOD_UNSIGNED; }
+// The type symbol's own modifiers decide its signedness here, except that a
+// restricted or fouled type (or a name for one) carries none of its own: it
+// has the signedness of the integer type it restricts, so a bitwise
+// unsigned int widens with zeros, not with copies of its top bit.
+bool is_unsigned_type(const symbol *type)
+{
+	for (; type; type = type->ctype.base_type) {
+		if (type->ctype.modifiers & MOD_UNSIGNED)
+			return true;
+		if (type->type != SYM_NODE && type->type != SYM_RESTRICT && type->type != SYM_FOULED)
+			return false;
+	}
+	return false;
+}
 
 uint64_t sign_mask(int bits) { return uint64_t(1) << ((bits - 1) & 63); }
 uint64_t width_mask(int bits) { return sign_mask(bits) | (sign_mask(bits) - 1); }
