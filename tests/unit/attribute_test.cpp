@@ -9,13 +9,7 @@
 
 namespace {
 
-struct AttributeTest : TargetStateTest {
-	void SetUp() override
-	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
-	}
+struct AttributeTest : Arm64Test {
 };
 
 // Options a row switches on (all start from their defaults).

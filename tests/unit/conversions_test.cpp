@@ -11,7 +11,7 @@
 
 namespace {
 
-struct ConversionsTest : TargetStateTest {
+struct ConversionsTest : Arm64Test {
 	int stream = 0;
 	symbol *restricted16 = nullptr;   // a restricted unsigned short
 	symbol *restricted32 = nullptr;   // a restricted unsigned int
@@ -23,9 +23,7 @@ struct ConversionsTest : TargetStateTest {
 
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		stream = test_file_stream("conversions.c");
 		restricted16 = restricted_type(&ushort_ctype);
 		restricted32 = restricted_type(&uint_ctype);

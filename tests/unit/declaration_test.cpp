@@ -12,12 +12,10 @@
 
 namespace {
 
-struct DeclarationTest : TargetStateTest {
+struct DeclarationTest : Arm64Test {
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		reset_diagnostics();
 		new_file_scope();
 		push_block_scope();

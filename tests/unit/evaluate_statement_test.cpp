@@ -13,12 +13,10 @@
 
 namespace {
 
-struct EvaluateStatementTest : TargetStateTest {
+struct EvaluateStatementTest : Arm64Test {
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		reset_diagnostics();
 		new_file_scope();
 	}

@@ -77,13 +77,7 @@ struct message_row {
 	query kind;
 };
 
-struct ExpressionTest : TargetStateTest {
-	void SetUp() override
-	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
-	}
+struct ExpressionTest : Arm64Test {
 };
 
 // Quiet rows: the value, no message, the whole text consumed.

@@ -36,13 +36,7 @@ std::string shape(expression *expr)
 	}
 }
 
-struct InitializerTest : TargetStateTest {
-	void SetUp() override
-	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
-	}
+struct InitializerTest : Arm64Test {
 };
 
 enum : unsigned { OPT_UNIVERSAL = 0x1, OPT_NO_OLD_INITIALIZER = 0x2 };

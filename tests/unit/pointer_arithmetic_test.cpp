@@ -8,14 +8,12 @@
 
 namespace {
 
-struct PointerArithmeticTest : TargetStateTest {
+struct PointerArithmeticTest : Arm64Test {
 	int stream = 0;
 
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		stream = test_file_stream("pointers.c");
 		reset_diagnostics();
 	}

@@ -30,12 +30,10 @@ std::string renumber_symbols(const std::string &text)
 	return result;
 }
 
-struct ShowStatementTest : TargetStateTest {
+struct ShowStatementTest : Arm64Test {
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		reset_diagnostics();
 		new_file_scope();
 	}

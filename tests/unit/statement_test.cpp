@@ -10,12 +10,10 @@
 
 namespace {
 
-struct StatementTest : TargetStateTest {
+struct StatementTest : Arm64Test {
 	void SetUp() override
 	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
+		Arm64Test::SetUp();
 		new_file_scope();
 	}
 };

@@ -57,13 +57,7 @@ expression *enumerator_value(const char *name)
 	return sym && sym->enumerator ? sym->initializer : nullptr;
 }
 
-struct TaggedTypeTest : TargetStateTest {
-	void SetUp() override
-	{
-		TargetStateTest::SetUp();
-		ensure_symbols_initialized();
-		select_target_plain(MACH_ARM64);
-	}
+struct TaggedTypeTest : Arm64Test {
 };
 
 struct enum_row {

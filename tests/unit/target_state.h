@@ -91,3 +91,14 @@ struct TargetStateTest : testing::Test {
 		reset_target_state();
 	}
 };
+
+// A case on arm64 (LP64, 32-bit int, signed char) with the start-up
+// symbols made.
+struct Arm64Test : TargetStateTest {
+	void SetUp() override
+	{
+		TargetStateTest::SetUp();
+		ensure_symbols_initialized();
+		select_target_plain(MACH_ARM64);
+	}
+};
