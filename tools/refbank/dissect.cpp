@@ -187,8 +187,15 @@ static symbol *missing_member(symbol *type, ident *name)
 	return &no_member;
 }
 
+static void report_struct(symbol *type, symbol *sym, symbol *parent);
+
 static void report_member(unsigned mode, position *pos, symbol *type, symbol *mem)
 {
+	// A struct reached only through a cast or a type name, never through a
+	// declared symbol, still has its definition and members reported, at
+	// its first use.
+	if (is_struct_or_union(type) && !(type->dissect_state & DISSECT_MEMBERS_REPORTED))
+		report_struct(type, type, nullptr);
 	dissect_reporter->r_member(mode, pos, type, mem);
 }
 
