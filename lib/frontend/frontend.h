@@ -61,6 +61,7 @@ struct expression {
 	expression_kind type;
 	uint8_t const_bits;
 	uint8_t brace_zero : 1;
+	uint8_t not_inlined : 1;   // EXPR_FUNC_CALL: stays a call on every expansion
 	int32_t op;
 	position pos;
 	::symbol *ctype;

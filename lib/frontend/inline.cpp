@@ -25,8 +25,53 @@ constexpr uint64_t MOD_NOT_LOCAL = MOD_STATIC | MOD_EXTERN | MOD_TOPLEVEL | MOD_
 constexpr int MAX_INLINE_DEPTH = 16;
 constexpr long MAX_INLINE_RECORDS = 10000;
 
+// Checking and folding recurse through a copy at the place of its call, so
+// the stack they need grows with the heights of all the copies nested at
+// that point. The parser bounds the height of one body; this bounds their
+// sum: a call whose copy would pass it is not inlined.
+constexpr int MAX_INLINED_HEIGHT = 4 * MAX_EXPRESSION_DEPTH;
+
 int inline_depth;
 long copied_records;
+int inlined_height;
+
+// The recursion depth of the copy functions, and the deepest it reached
+// during the current copy: the height of the copied tree.
+int copy_depth;
+int copy_reach;
+
+struct copy_level {
+	copy_level()
+	{
+		if (++copy_depth > copy_reach)
+			copy_reach = copy_depth;
+	}
+	~copy_level() { copy_depth--; }
+};
+
+// While a copy of a function is made, checked and expanded, the function is
+// marked, so that calls of it inside the copy (or in anything that checking
+// or folding the copy reaches) stay calls; that ends direct and indirect
+// recursion, also through constant queries made while the copy is checked.
+struct inlining_scope {
+	symbol *fn;
+	int height;
+	inlining_scope(symbol *f, int h) : fn(f), height(h)
+	{
+		fn->flags |= SYMBOL_INLINING;
+		inline_depth++;
+		inlined_height += height;
+	}
+	~inlining_scope()
+	{
+		inlined_height -= height;
+		inline_depth--;
+		fn->flags &= ~SYMBOL_INLINING;
+	}
+};
+
+// The height of the copy of the body that inline_function_call made last.
+int last_copy_height;
 
 // The `replacement` links are global. A copy can start while another copy
 // of the same function is in progress (checking a _Generic selection may
@@ -207,16 +252,47 @@ expression *copy_offsetof(expression *expr)
 	return copy;
 }
 
-// The check resolves the selection in place into the chosen association,
-// which still refers to the kept body's symbols; copying that result again
-// puts the copies in their place.
+// A stand-in for association `index` (0: the default) of a selection.
+expression *association_marker(position pos, int index)
+{
+	expression *marker = alloc_expression(pos, EXPR_INTEGER);
+	marker->value = uint64_t(index);
+	marker->ctype = &int_ctype;
+	copied_records++;
+	return marker;
+}
+
+// The check of a selection resolves it in place into the chosen
+// association and checks that. Checking a kept association would write
+// into the kept body (later copies would start from checked nodes, and a
+// compound literal there would be one object for every copy), so the
+// check runs on a probe whose associations are numbered markers; the
+// association it picks is then copied like any operand, and checked with
+// the rest of the copy. Associations that are not chosen are not copied.
 expression *copy_generic(expression *expr)
 {
-	expression *copy = new_expression_like(expr);
-	copy->control = copy_operand(expr->control);
-	if (!typecheck_expression(copy))
+	expression *probe = new_expression_like(expr);
+	probe->control = copy_operand(expr->control);
+	type_expr_map **tail = &probe->associations;
+	int count = 0;
+	for (type_expr_map *map = expr->associations; map; map = map->next) {
+		type_expr_map *entry = __alloc_type_expr_map(0);
+		entry->type = map->type;
+		entry->expr = association_marker(map->expr ? map->expr->pos : expr->pos, ++count);
+		*tail = entry;
+		tail = &entry->next;
+	}
+	*tail = nullptr;
+	if (expr->default_expr)
+		probe->default_expr = association_marker(expr->default_expr->pos, 0);
+	if (!typecheck_expression(probe) || probe->type != EXPR_INTEGER)
 		return nullptr;
-	return copy_expression(copy);
+	expression *chosen = expr->default_expr;
+	int index = 0;
+	for (type_expr_map *map = expr->associations; map; map = map->next)
+		if (++index == int(probe->value))
+			chosen = map->expr;
+	return copy_expression(chosen);
 }
 
 // ---------------------------------------------------------------------------
@@ -364,6 +440,7 @@ expression *copy_expression(expression *expr)
 {
 	if (!expr)
 		return nullptr;
+	copy_level level;
 	switch (expr->type) {
 	case EXPR_INTEGER:
 	case EXPR_STRING_LIT:
@@ -472,6 +549,7 @@ statement *copy_statement(statement *stmt)
 {
 	if (!stmt)
 		return nullptr;
+	copy_level level;
 	switch (stmt->type) {
 	case STMT_EMPTY:
 		return stmt;
@@ -557,27 +635,26 @@ asm_operand_list copy_asm_operands(asm_operand_list list)
 // Inlined calls and out-of-line bodies
 // ---------------------------------------------------------------------------
 
+// A call that was refused once is never inlined: expanding a tree again
+// must change nothing more, and without the mark each later expansion
+// would inline the calls left over by the last one, outside the context
+// (the recursion marks and the growth budget) that refused them.
 int inline_function_call(expression *call, symbol *function)
 {
 	symbol *fn = function->ctype.base_type;
-	if (!fn)
+	if (!fn || call->not_inlined)
 		return 0;
 	if (!fn->inline_body) {
 		corvel_error(fn->pos, "marked inline, but without a definition");
 		return 0;
 	}
-	if (fn->flags & SYMBOL_INLINING)
-		return 0;
 	if (inline_depth == 0)
 		copied_records = 0;
-	if (inline_depth >= MAX_INLINE_DEPTH || copied_records >= MAX_INLINE_RECORDS)
+	if ((fn->flags & SYMBOL_INLINING) || inline_depth >= MAX_INLINE_DEPTH ||
+	    copied_records >= MAX_INLINE_RECORDS) {
+		call->not_inlined = 1;
 		return 0;
-
-	statement *body = new_statement(call->pos, STMT_COMPOUND);
-	expression_list args = call->arguments;
-	call->type = EXPR_STMT;
-	call->statement = body;
-	call->ctype = fn->ctype.base_type;
+	}
 
 	link_frame frame;
 	take_links(&frame, function->inline_symbols, fn->arguments);
@@ -589,7 +666,7 @@ int inline_function_call(expression *call, symbol *function)
 	// of their own; parameters past the arguments stay unbound.
 	symbol_list variables{};
 	auto param = walk(fn->arguments);
-	for (expression *arg : args) {
+	for (expression *arg : call->arguments) {
 		if (!arg)
 			continue;
 		symbol *p = param ? *param : nullptr;
@@ -601,11 +678,30 @@ int inline_function_call(expression *call, symbol *function)
 		add_ptr_list(&variables, var);
 	}
 
-	copy_compound_statement(fn->inline_body, body);
-	body->inline_args = variables;
-	body->inline_function = function;
+	// The body is copied before the call is replaced, so that a copy too
+	// tall to be checked where the call stands can still be given up.
+	statement *body = new_statement(call->pos, STMT_COMPOUND);
+	int saved_reach = copy_reach;
+	copy_reach = copy_depth;
+	{
+		inlining_scope scope(fn, 0);
+		copy_compound_statement(fn->inline_body, body);
+	}
+	int height = copy_reach - copy_depth + 1;
+	copy_reach = saved_reach;
 	unlink_copies(copies);
 	frame.restore();
+	if (inlined_height + height > MAX_INLINED_HEIGHT) {
+		call->not_inlined = 1;
+		return 0;
+	}
+
+	body->inline_args = variables;
+	body->inline_function = function;
+	call->type = EXPR_STMT;
+	call->statement = body;
+	call->ctype = fn->ctype.base_type;
+	last_copy_height = height;
 	return 1;
 }
 
@@ -639,18 +735,11 @@ bool expand_inline_call(expression *call, symbol *function, int *cost)
 	symbol *definition = function->definition ? function->definition : function;
 	if (!inline_function_call(call, definition))
 		return false;
+	inlining_scope scope(definition->ctype.base_type, last_copy_height);
 	symbol *outer = current_function;
 	current_function = definition;
 	typecheck_statement(call->statement);
 	current_function = outer;
-
-	// While the copy is expanded, calls of the same function inside it stay
-	// calls, which ends direct and indirect recursion.
-	symbol *fn = definition->ctype.base_type;
-	fn->flags |= SYMBOL_INLINING;
-	inline_depth++;
 	*cost = expand_expression(call);
-	inline_depth--;
-	fn->flags &= ~SYMBOL_INLINING;
 	return true;
 }
