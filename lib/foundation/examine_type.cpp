@@ -218,17 +218,15 @@ int32_t size_from_initializer(symbol *sym, symbol *array)
 	return sized->bit_size;
 }
 
-} // namespace
+// Examining a type examines the types it is made of first, and a struct's
+// member types are examined only when the struct is, so a long chain of
+// structs each holding the one before nests that deeply. The limit keeps
+// the recursion within the stack.
+enum : int { MAX_EXAMINE_DEPTH = 1000 };
+int examine_depth;
 
-symbol *examine_type_size(symbol *sym)
+symbol *examine_by_kind(symbol *sym)
 {
-	if (!sym)
-		return nullptr;
-	if (sym->flags & SYMBOL_EXAMINED) {
-		// The error kinds stay errors however often they are asked about.
-		return sym->type == SYM_UNINITIALIZED || sym->type == SYM_PREPROCESSOR ? nullptr : sym;
-	}
-	sym->flags |= SYMBOL_EXAMINED;
 	switch (sym->type) {
 	case SYM_UNINITIALIZED:
 		corvel_error(sym->pos, "ctype on uninitialized symbol '%s'", show_typename(sym));
@@ -275,6 +273,25 @@ symbol *examine_type_size(symbol *sym)
 	return sym;
 }
 
+} // namespace
+
+symbol *examine_type_size(symbol *sym)
+{
+	if (!sym)
+		return nullptr;
+	if (sym->flags & SYMBOL_EXAMINED) {
+		// The error kinds stay errors however often they are asked about.
+		return sym->type == SYM_UNINITIALIZED || sym->type == SYM_PREPROCESSOR ? nullptr : sym;
+	}
+	sym->flags |= SYMBOL_EXAMINED;
+	if (examine_depth >= MAX_EXAMINE_DEPTH)
+		error_die(sym->pos, "type too deeply nested");
+	examine_depth++;
+	symbol *result = examine_by_kind(sym);
+	examine_depth--;
+	return result;
+}
+
 symbol *examine_node_layout(symbol *sym)
 {
 	symbol *base = resolve_base_type(sym);
@@ -290,6 +307,20 @@ symbol *examine_node_layout(symbol *sym)
 	return sym;
 }
 
+namespace {
+
+// Whether the chain of nodes starting at type passes through target.
+bool reaches_node(symbol *type, const symbol *target)
+{
+	for (; type && type->type == SYM_NODE; type = type->ctype.base_type) {
+		if (type == target)
+			return true;
+	}
+	return false;
+}
+
+} // namespace
+
 symbol *resolve_base_type(symbol *sym)
 {
 	symbol *base = sym->ctype.base_type;
@@ -297,6 +328,13 @@ symbol *resolve_base_type(symbol *sym)
 		base = typecheck_expression(sym->initializer);
 		if (!base)
 			base = &bad_ctype;
+		// An initializer that refers to the symbol itself can give the
+		// symbol as its own type (`b = b`, `(0, b)`): taking it would make
+		// the type chain a loop.
+		if (reaches_node(base, sym)) {
+			corvel_error(sym->pos, "__auto_type on self-init var");
+			base = &bad_ctype;
+		}
 		if (symbol *field = bitfield_type(base)) {
 			warning(sym->pos, "__auto_type on bitfield");
 			base = field->ctype.base_type;
@@ -323,17 +361,29 @@ symbol *examine_pointer_target(symbol *sym)
 	return resolve_base_type(sym);
 }
 
+// The qualifiers flow down through unnamed members with a work list rather
+// than recursion. An unnamed sub-member is visited again only when it has
+// just gained a bit: what it already had was passed on when its own
+// aggregate was laid out, and bits only grow. So the walk ends on a struct
+// that contains itself through unnamed members (its type incomplete), takes
+// no stack however long a chain of them is, and does not repeat the walk
+// below an aggregate met along several paths.
 void examine_anonymous_member(symbol *member)
 {
-	symbol *type = step_node(member);
-	if (!type || (type->type != SYM_STRUCT && type->type != SYM_UNION))
-		return;
-	uint64_t bits = member->ctype.modifiers & (MOD_CONST | MOD_VOLATILE | MOD_RESTRICT);
-	for (symbol *sub : type->symbols) {
-		corvel_assert(sub->type == SYM_NODE, "void examine_anonymous_member(struct symbol *)");
-		sub->ctype.modifiers |= bits;
-		if (!sub->ident)
-			examine_anonymous_member(sub);
+	symbol_list pending{};
+	add_ptr_list(&pending, member);
+	while (symbol *outer = pop_last(&pending)) {
+		symbol *type = step_node(outer);
+		if (!type || (type->type != SYM_STRUCT && type->type != SYM_UNION))
+			continue;
+		uint64_t bits = outer->ctype.modifiers & (MOD_CONST | MOD_VOLATILE | MOD_RESTRICT);
+		for (symbol *sub : type->symbols) {
+			corvel_assert(sub->type == SYM_NODE, "void examine_anonymous_member(struct symbol *)");
+			uint64_t before = sub->ctype.modifiers;
+			sub->ctype.modifiers |= bits;
+			if (!sub->ident && sub->ctype.modifiers != before)
+				add_ptr_list(&pending, sub);
+		}
 	}
 }
 

@@ -794,6 +794,9 @@ enum : uint32_t {
 	SYMBOL_INLINING = 1u << 12,
 	SYMBOL_EVALUATED = 1u << 13,
 	SYMBOL_HAS_FLEX_ARRAY = 1u << 14,
+	// Set only while a member lookup of the checker runs, on the
+	// aggregates it has entered.
+	SYMBOL_MEMBERS_WALKED = 1u << 15,
 	SYMBOL_DESIGNATED_INIT = 1u << 16,
 	SYMBOL_FORCED_ARG = 1u << 17,
 	SYMBOL_QUEUED_INLINE = 1u << 18,
@@ -808,6 +811,9 @@ enum : uint32_t {
 enum : uint8_t {
 	DISSECT_EXAMINED = 0x1,
 	DISSECT_MEMBERS_REPORTED = 0x2,
+	// Set only while a walk of the cross-reference walker through nested
+	// members runs, on the aggregates it has entered.
+	DISSECT_MEMBERS_WALKED = 0x4,
 };
 
 // Hooks of dynamic macros and directives; their routines belong to the preprocessor.

@@ -333,6 +333,11 @@ static symbol *make_return_target(symbol *decl, symbol *fn)
 }
 
 // A definition is the definition of every earlier declaration of its name.
+// A file-level definition gathers its earlier declarations into its own
+// scope. A nested (GNU) definition leaves them where they are: its block
+// scope ends before theirs, and a file-level declaration moved into it
+// would be unbound there while still in use outside (and a later move of
+// it would look for it in the ended scope's list, which no longer has it).
 static void record_definition(symbol *decl)
 {
 	link_declaration(decl);
@@ -343,8 +348,10 @@ static void record_definition(symbol *decl)
 		info(earlier->definition->pos, " the previous one is here");
 		return;
 	}
+	bool at_file_level = decl->ctype.modifiers & MOD_TOPLEVEL;
 	for (; earlier; earlier = earlier->earlier_decl) {
-		move_symbol_to_scope(earlier, decl->scope);
+		if (at_file_level)
+			move_symbol_to_scope(earlier, decl->scope);
 		earlier->definition = decl;
 	}
 }

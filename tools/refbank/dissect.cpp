@@ -8,6 +8,7 @@
 // the height the parser allows; lists and chains are walked in loops.
 #include <cstdio>
 #include <iterator>
+#include <vector>
 
 #include "dissect.h"
 #include "frontend.h"
@@ -127,45 +128,96 @@ static unsigned reported_mode(symbol *type, unsigned mode)
 // Members
 // ---------------------------------------------------------------------------
 
-// The struct types being searched, innermost first, so that a struct that
-// (erroneously) contains itself is not searched forever.
-struct type_path {
-	symbol *type;
-	const type_path *outer;
+// The walks through nested members keep their own stack instead of
+// recursing, so a long chain of nested structs takes no call stack, and
+// mark each aggregate they enter (DISSECT_MEMBERS_WALKED, cleared when the
+// walk ends) so that none is entered twice: not one that (erroneously)
+// contains itself, and not one reached along many paths, which would
+// otherwise be walked once for each. A walk can start while another runs
+// (a member's array size is an expression, walked when the member is
+// examined); the outer walk's marks are lifted for its duration.
+struct member_walk {
+	struct frame {
+		list_cursor<symbol> at;
+		symbol *type;
+		int top_index;
+	};
+	std::vector<frame> frames;
+	symbol_list entered{};
+	member_walk *outer;
+
+	static member_walk *innermost;
+
+	member_walk() : outer(innermost)
+	{
+		if (outer)
+			outer->set_marks(false);
+		innermost = this;
+	}
+	~member_walk()
+	{
+		set_marks(false);
+		free_all(&entered);
+		innermost = outer;
+		if (outer)
+			outer->set_marks(true);
+	}
+	member_walk(const member_walk &) = delete;
+	member_walk &operator=(const member_walk &) = delete;
+
+	void set_marks(bool on)
+	{
+		for (symbol *type : entered) {
+			if (on)
+				type->dissect_state |= DISSECT_MEMBERS_WALKED;
+			else
+				type->dissect_state &= ~DISSECT_MEMBERS_WALKED;
+		}
+	}
+	// Enters type when it is an aggregate not entered before.
+	bool enter(symbol *type, int top_index)
+	{
+		if (!is_struct_or_union(type) || (type->dissect_state & DISSECT_MEMBERS_WALKED))
+			return false;
+		type->dissect_state |= DISSECT_MEMBERS_WALKED;
+		add_ptr_list(&entered, type);
+		frames.push_back({ walk(type->symbols), type, top_index });
+		return true;
+	}
 };
 
-static bool on_path(const type_path *path, symbol *type)
-{
-	for (; path; path = path->outer)
-		if (path->type == type)
-			return true;
-	return false;
-}
+member_walk *member_walk::innermost;
 
-static symbol *lookup_member_within(symbol *type, ident *name, int *position,
-                                    const type_path *outer)
+// Finds a member by name, looking into anonymous structs and unions, whose
+// members are the outer one's; or, without a name, the member at
+// *position. With a name, *position (when asked) gets the index of the
+// outer member the match was found in.
+static symbol *lookup_member_within(symbol *type, ident *name, int *position)
 {
-	if (!is_struct_or_union(type) || on_path(outer, type))
+	member_walk w;
+	if (!w.enter(type, 0))
 		return nullptr;
-	const type_path path = { type, outer };
 	int index = 0;
-	for (symbol *mem : type->symbols) {
+	while (!w.frames.empty()) {
+		member_walk::frame &top = w.frames.back();
+		if (!top.at) {
+			w.frames.pop_back();
+			continue;
+		}
+		symbol *mem = *top.at;
+		++top.at;
+		bool outermost = w.frames.size() == 1;
+		int top_index = outermost ? index++ : top.top_index;
 		if (!name) {
-			if (index == *position)
+			if (top_index == *position)
 				return mem;
 		} else if (mem->ident == name) {
 			if (position)
-				*position = index;
+				*position = top_index;
 			return mem;
 		} else if (!mem->ident) {
-			// The members of an anonymous struct or union are the outer one's.
-			if (symbol *hit = lookup_member_within(base_or_bad(mem), name, nullptr, &path)) {
-				if (position)
-					*position = index;
-				return hit;
-			}
+			w.enter(base_or_bad(mem), top_index);
 		}
-		index++;
 	}
 	return nullptr;
 }
@@ -174,7 +226,7 @@ static symbol *lookup_member_within(symbol *type, ident *name, int *position,
 // position of the (outer) member found is stored in *position when asked.
 static symbol *dissect_lookup_member(symbol *type, ident *name, int *position)
 {
-	return lookup_member_within(type, name, position, nullptr);
+	return lookup_member_within(type, name, position);
 }
 
 // The member to report for a name or a position that matches nothing.
@@ -199,24 +251,29 @@ static void report_member(unsigned mode, position *pos, symbol *type, symbol *me
 	dissect_reporter->r_member(mode, pos, type, mem);
 }
 
-// Reports a use of a whole struct or union value, and of the nested ones.
-static void whole_struct_within(unsigned mode, position *pos, symbol *type,
-                                const type_path *outer)
-{
-	if (!is_struct_or_union(type) || on_path(outer, type))
-		return;
-	const type_path path = { type, outer };
-	if (type->ident)
-		report_member(mode, pos, type, nullptr);
-	for (symbol *mem : type->symbols) {
-		dissect_examine(mem, type);
-		whole_struct_within(mode, pos, base_or_bad(mem), &path);
-	}
-}
-
+// Reports a use of a whole struct or union value, and of the nested ones:
+// each named one once.
 static void dissect_whole_struct(unsigned mode, position *pos, symbol *type)
 {
-	whole_struct_within(mode, pos, strip_node(type), nullptr);
+	member_walk w;
+	type = strip_node(type);
+	if (!w.enter(type, 0))
+		return;
+	if (type->ident)
+		report_member(mode, pos, type, nullptr);
+	while (!w.frames.empty()) {
+		member_walk::frame &top = w.frames.back();
+		if (!top.at) {
+			w.frames.pop_back();
+			continue;
+		}
+		symbol *mem = *top.at;
+		++top.at;
+		dissect_examine(mem, top.type);
+		symbol *inner = base_or_bad(mem);
+		if (w.enter(inner, 0) && inner->ident)
+			report_member(mode, pos, inner, nullptr);
+	}
 }
 
 // ---------------------------------------------------------------------------
@@ -237,6 +294,12 @@ static ident *struct_name(symbol *parent, symbol *sym)
 }
 
 // Names the struct and reports it and its members, once per run.
+// Reporting a struct reports the structs its members lead to (through
+// pointers too) first, so a chain of structs each leading to the next one
+// nests that deeply; the limit keeps the recursion within the stack.
+constexpr int MAX_REPORT_DEPTH = 2000;
+static int report_depth;
+
 static void report_struct(symbol *type, symbol *sym, symbol *parent)
 {
 	if (type->dissect_state & DISSECT_MEMBERS_REPORTED)
@@ -245,6 +308,9 @@ static void report_struct(symbol *type, symbol *sym, symbol *parent)
 	type->dissect_kind = 's';
 	if (!has_members(type))
 		return;
+	if (report_depth >= MAX_REPORT_DEPTH)
+		error_die(type->pos, "type too deeply nested");
+	report_depth++;
 	symbol *saved_ctx = dissect_ctx;
 	if (type->scope == file_scope || type->scope == global_scope)
 		dissect_ctx = nullptr;
@@ -268,6 +334,7 @@ static void report_struct(symbol *type, symbol *sym, symbol *parent)
 			dissect_reporter->r_member_def(owner, mem);
 	}
 	dissect_ctx = saved_ctx;
+	report_depth--;
 }
 
 // Gives the symbol its kind letter and walks the type chain below it:
