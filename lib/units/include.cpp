@@ -206,6 +206,11 @@ static bool build_full_path(const char *dir, size_t name_length)
 	return true;
 }
 
+// A file keeps all its tokens until the walk has passed them, so every
+// level of a file that includes itself without a guard would hold another
+// copy of it; nesting deeper than this is refused.
+enum { MAX_INCLUDE_DEPTH = 200 };
+
 // Looks for the file name of token_name_sequence (`name_length` counts its
 // terminator) in `dir`; splices its tokens in at the link. 1 when the file
 // was read or needs no reading, 0 when it is not there.
@@ -216,6 +221,9 @@ static int try_include(position include_pos, const char *dir, size_t name_length
 		return 0;
 	if (already_read(full_path))
 		return 1;
+	if (include_level >= MAX_INCLUDE_DEPTH)
+		error_die(include_pos, "#include nested too deeply (more than %d levels)",
+		          int(MAX_INCLUDE_DEPTH));
 	int fd = open(full_path, O_RDONLY);
 	if (fd < 0)
 		return 0;

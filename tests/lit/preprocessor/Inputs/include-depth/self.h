@@ -1,0 +1,3 @@
+// Includes itself with no guard: every level is another copy.
+int level;
+#include "self.h"
