@@ -387,6 +387,27 @@ void examine_anonymous_member(symbol *member)
 	}
 }
 
+static uint64_t saturating_add(uint64_t a, uint64_t b)
+{
+	uint64_t sum = 0;
+	return __builtin_add_overflow(a, b, &sum) ? UINT64_MAX : sum;
+}
+
+// Rounds a bit count up to a multiple of an alignment in bytes. An
+// alignment attribute may ask for any power of two, so the unit or the
+// rounding can leave 64 bits: the result then saturates, which the caller
+// reports as an aggregate too big instead of dividing by a wrapped unit.
+static uint64_t round_up_to_alignment(uint64_t bits, uint64_t align)
+{
+	if (!bits)
+		return 0;
+	uint64_t unit = 0, sum = 0;
+	if (__builtin_mul_overflow(align, uint64_t(bits_in_char), &unit) ||
+	    __builtin_add_overflow(bits, unit - 1, &sum))
+		return UINT64_MAX;
+	return sum / unit * unit;
+}
+
 void examine_aggregate_layout(symbol *sym, int is_struct)
 {
 	layout_state state = { 1, 0, 1, 0, uint8_t((sym->flags & SYMBOL_PACKED) != 0), nullptr };
@@ -417,8 +438,7 @@ void examine_aggregate_layout(symbol *sym, int is_struct)
 	}
 	if (!sym->ctype.alignment)
 		sym->ctype.alignment = state.max_align;
-	uint64_t unit = sym->ctype.alignment * bits_in_char;
-	uint64_t size = (state.next_bit + unit - 1) / unit * unit;
+	uint64_t size = round_up_to_alignment(state.next_bit, sym->ctype.alignment);
 	if ((state.flex_member || state.has_flex) && (is_struct || Wflexible_array_union))
 		sym->flags |= SYMBOL_HAS_FLEX_ARRAY;
 	if (size > INT32_MAX) {
@@ -441,10 +461,11 @@ void place_struct_member(symbol *member, layout_state *state)
 	// An alignment of 0 (nothing known) places like 1 rather than wrapping
 	// the unit to nothing and dropping the member over earlier ones.
 	uint64_t align = state->packed || !member->ctype.alignment ? 1 : member->ctype.alignment;
-	uint64_t unit = align * bits_in_char;
-	uint64_t aligned = (state->next_bit + unit - 1) / unit * unit;
+	uint64_t aligned = round_up_to_alignment(state->next_bit, align);
 	if (symbol *field = bitfield_type(member)) {
-		uint64_t bit_offset = state->next_bit % unit;
+		uint64_t unit = 0;
+		uint64_t bit_offset = __builtin_mul_overflow(align, uint64_t(bits_in_char), &unit)
+		                      ? state->next_bit : state->next_bit % unit;
 		symbol *field_base = field->ctype.base_type;
 		int64_t room = (field_base ? field_base->bit_size : 0) - int64_t(bit_offset);
 		int64_t width = size ? size : (bit_offset ? room : 0);
@@ -460,14 +481,14 @@ void place_struct_member(symbol *member, layout_state *state)
 		};
 		set_bit_offset(member);
 		set_bit_offset(field);
-		state->next_bit = start + uint64_t(width);
+		state->next_bit = saturating_add(start, uint64_t(width));
 		if (state->packed && member->type == SYM_NODE)
 			member->flags |= SYMBOL_PACKED;
 		return;
 	}
-	int64_t offset = bits_to_bytes(int64_t(aligned));
-	member->offset = offset > INT32_MAX ? -1 : offset;
-	state->next_bit = aligned + uint64_t(size);
+	int64_t offset = aligned > uint64_t(INT64_MAX) ? -1 : bits_to_bytes(int64_t(aligned));
+	member->offset = offset < 0 || offset > INT32_MAX ? -1 : offset;
+	state->next_bit = saturating_add(aligned, uint64_t(size));
 }
 
 void place_union_member(symbol *member, layout_state *state)

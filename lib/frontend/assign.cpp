@@ -517,27 +517,42 @@ expression **chain_value(expression *desig, symbol **type)
 
 // Checks the value at the end of the chain; without braces an aggregate
 // sub-object takes the value for its first member, one level deeper each
-// time. False when the entry must be dropped.
+// time. A struct whose member has the struct's own (still incomplete) type
+// would take the descent round forever, so an aggregate met a second time
+// ends it with an error. False when the entry must be dropped.
 bool check_chain_value(expression *chain, uint64_t inherited)
 {
+	symbol_list entered{};
+	bool handled = false;
 	for (;;) {
 		symbol *sub;
 		expression **slot = chain_value(chain, &sub);
-		unsigned sub_class = classify_type(sub, nullptr);
-		if (typecheck_initializer(slot, 1, sub_class, sub, inherited))
-			return true;
+		symbol *stepped;
+		unsigned sub_class = classify_type(sub, &stepped);
+		if (typecheck_initializer(slot, 1, sub_class, sub, inherited)) {
+			handled = true;
+			break;
+		}
 		if (!(sub_class & TCLASS_AGGREGATE)) {
 			warning((*slot)->pos, "bogus scalar initializer");
-			return false;
+			break;
 		}
+		if (ptr_list_contains(entered, stepped)) {
+			corvel_error((*slot)->pos, "%s %s contains itself", symbol_kind_name(stepped->type),
+			             stepped->ident ? show_ident(stepped->ident) : "<unnamed>");
+			break;
+		}
+		add_ptr_list(&entered, stepped);
 		expression *deeper = first_designator(sub, sub_class, *slot);
 		if (!deeper) {
 			warning((*slot)->pos, "excessive elements in %s initializer", class_name(sub_class));
-			return false;
+			break;
 		}
 		warning((*slot)->pos, "missing braces around initializer");
 		*slot = deeper;
 	}
+	free_all(&entered);
+	return handled;
 }
 
 void warn_designated_init(expression *entry, symbol *type)
