@@ -257,8 +257,36 @@ token *parse_identifier_list(token *tok, symbol *fn, const decl_context *ctx)
 	return tok;
 }
 
-// parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
-token *parse_prototype(token *tok, symbol *fn)
+// A parameter's name is visible to the declarators of the parameters after
+// it, as in int f(int n, int a[n]), and nowhere else until a function body
+// binds the parameters for good. It is put at the front of its identifier's
+// chain without entering any scope, and taken out again at the end of the
+// list (symbols bound meanwhile, such as a struct tag, may sit in front).
+void show_parameter_name(symbol *param)
+{
+	ident *id = param->ident;
+	param->ns = NS_ORDINARY;
+	param->next_same_ident = id->symbols;
+	id->symbols = param;
+}
+
+void hide_parameter_names(symbol_list params)
+{
+	for (symbol *param : reverse(params)) {
+		if (!param->ident || param->bound)
+			continue;
+		for (symbol **link = &param->ident->symbols; *link; link = &(*link)->next_same_ident) {
+			if (*link == param) {
+				*link = param->next_same_ident;
+				break;
+			}
+		}
+		param->next_same_ident = nullptr;
+		param->ns = 0;
+	}
+}
+
+token *parse_prototype_parameters(token *tok, symbol *fn)
 {
 	bool first = true;
 	for (;;) {
@@ -275,11 +303,21 @@ token *parse_prototype(token *tok, symbol *fn)
 			warning(param->pos, "void parameter");
 		}
 		add_ptr_list(&fn->arguments, param);
+		if (param->ident && !(param->ident->flags & IDENT_RESERVED))
+			show_parameter_name(param);
 		first = false;
 		if (!is_op(tok, ','))
 			return tok;
 		tok = tok->next;
 	}
+}
+
+// parameter-type-list = parameter-declaration ("," parameter-declaration)* ("," "...")?
+token *parse_prototype(token *tok, symbol *fn)
+{
+	tok = parse_prototype_parameters(tok, fn);
+	hide_parameter_names(fn->arguments);
+	return tok;
 }
 
 // The parameter list of a function declarator, after its `(`.

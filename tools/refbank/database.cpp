@@ -137,6 +137,26 @@ static void create_or_check_schema()
 	exec_sql("COMMIT");
 }
 
+// Two adds that open a new database at the same moment both switch it to
+// WAL; the loser of that race gets "database is locked" at once, without
+// the busy handler (SQLite refuses to wait there, to avoid a deadlock). The
+// switch is tried again for a while before that counts as a failure.
+static void set_journal_mode(const char *sql)
+{
+	enum { ATTEMPTS = 1000, PAUSE_MS = 10 };
+	sqlite3_stmt *stmt = prepare_query(sql, 0);
+	for (int attempt = 1;; attempt++) {
+		int rc = sqlite3_step(stmt);
+		if (rc == SQLITE_ROW || rc == SQLITE_DONE)
+			break;
+		if ((rc & 0xff) != SQLITE_BUSY || attempt == ATTEMPTS)
+			message(1, 0, "unable to process query: %s: %s", sqlite3_errmsg(index_db), sql);
+		sqlite3_reset(stmt);
+		sqlite3_sleep(PAUSE_MS);
+	}
+	sqlite3_finalize(stmt);
+}
+
 void open_index(int flags, int was_readable)
 {
 	int rc = sqlite3_open_v2(database_path, &index_db, flags, nullptr);
@@ -146,8 +166,12 @@ void open_index(int flags, int was_readable)
 	// The journal-mode pragma already needs a lock that a concurrent add may
 	// hold, so the wait applies from the start, not from its own pragma on.
 	sqlite3_busy_timeout(index_db, INT_MAX);
-	for (const char *sql : open_pragmas)
-		exec_sql(sql);
+	for (const char *sql : open_pragmas) {
+		if (sql == open_pragmas[0])
+			set_journal_mode(sql);
+		else
+			exec_sql(sql);
+	}
 	if (!was_readable || (flags & SQLITE_OPEN_CREATE))
 		create_or_check_schema();
 	else if (query_integer("PRAGMA user_version") < 1)
