@@ -184,6 +184,24 @@ struct member_walk {
 		frames.push_back({ walk(type->symbols), type, top_index });
 		return true;
 	}
+	// The next member of the innermost aggregate not yet walked to its end,
+	// whose frame is then frames.back(), passing over empty slots; null when
+	// all are done.
+	symbol *next()
+	{
+		while (!frames.empty()) {
+			frame &top = frames.back();
+			if (!top.at) {
+				frames.pop_back();
+				continue;
+			}
+			symbol *mem = *top.at;
+			++top.at;
+			if (mem)
+				return mem;
+		}
+		return nullptr;
+	}
 };
 
 member_walk *member_walk::innermost;
@@ -198,16 +216,9 @@ static symbol *lookup_member_within(symbol *type, ident *name, int *position)
 	if (!w.enter(type, 0))
 		return nullptr;
 	int index = 0;
-	while (!w.frames.empty()) {
-		member_walk::frame &top = w.frames.back();
-		if (!top.at) {
-			w.frames.pop_back();
-			continue;
-		}
-		symbol *mem = *top.at;
-		++top.at;
+	while (symbol *mem = w.next()) {
 		bool outermost = w.frames.size() == 1;
-		int top_index = outermost ? index++ : top.top_index;
+		int top_index = outermost ? index++ : w.frames.back().top_index;
 		if (!name) {
 			if (top_index == *position)
 				return mem;
@@ -261,15 +272,8 @@ static void dissect_whole_struct(unsigned mode, position *pos, symbol *type)
 		return;
 	if (type->ident)
 		report_member(mode, pos, type, nullptr);
-	while (!w.frames.empty()) {
-		member_walk::frame &top = w.frames.back();
-		if (!top.at) {
-			w.frames.pop_back();
-			continue;
-		}
-		symbol *mem = *top.at;
-		++top.at;
-		dissect_examine(mem, top.type);
+	while (symbol *mem = w.next()) {
+		dissect_examine(mem, w.frames.back().type);
 		symbol *inner = base_or_bad(mem);
 		if (w.enter(inner, 0) && inner->ident)
 			report_member(mode, pos, inner, nullptr);
