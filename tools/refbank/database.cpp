@@ -159,6 +159,11 @@ static void set_journal_mode(const char *sql)
 
 void open_index(int flags, int was_readable)
 {
+	// One thread uses one connection: SQLite's mutexes and its memory
+	// statistics are pure cost here. The settings must precede every
+	// other SQLite call, and open_index runs once per run.
+	sqlite3_config(SQLITE_CONFIG_SINGLETHREAD);
+	sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
 	int rc = sqlite3_open_v2(database_path, &index_db, flags, nullptr);
 	if (rc != SQLITE_OK)
 		message(1, 0, "unable to open database: %s: %s", database_path,
