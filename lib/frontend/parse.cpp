@@ -368,6 +368,7 @@ token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *lis
 	symbol_list outer_label_addresses = label_address_list;
 	statement_list outer_computed_gotos = computed_goto_list;
 	symbol *outer_function = current_function;
+	scope *outer_function_scope = function_scope;
 
 	function_symbol_list = is_inline ? &decl->inline_symbols : &decl->symbols;
 	label_address_list = symbol_list{};
@@ -392,6 +393,10 @@ token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *lis
 	tok = parse_block_items(tok->next, &body->statements);
 	current_function = outer_function;
 	pop_function_scope();
+	// Inside a statement expression the label scope restored by the pop is
+	// the expression's, which ends before the outer body does; labels after
+	// it bind in the outer body's own scope again.
+	function_scope = outer_function_scope;
 
 	if (!is_inline)
 		add_ptr_list(list, decl);
