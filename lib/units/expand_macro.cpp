@@ -82,12 +82,23 @@ bool is_separator(const token *t)
 	return is_special(t, ',') || is_stream_marker(t);
 }
 
+// Collection goes on after a separator. A stream marker is dropped from the
+// text, but the stream still begins or ends there: otherwise the include
+// level, and the skipping of a conditional left open in an ended stream,
+// would stay wrong for the rest of the run.
+token *collect_after(token *separator, int vararg, const token *name, int shared_uses)
+{
+	if (is_stream_marker(separator))
+		pass_stream_marker(separator);
+	return collect_arg(separator, vararg, name, shared_uses);
+}
+
 // Counts the arguments that follow a full list up to its end; returns the
 // token that ended the last one.
 token *count_extra_arguments(token *end, const token *name, int *found)
 {
 	while (is_separator(end)) {
-		end = collect_arg(end, 0, name, 0);
+		end = collect_after(end, 0, name, 0);
 		++*found;
 	}
 	return end;
@@ -135,7 +146,7 @@ bool collect_arguments(token *name, const token *arglist, macro_argument *args)
 		variadic = counts & ARG_VARIADIC;
 		int plain = int((counts >> ARG_PLAIN_SHIFT) & ARG_COUNT_MASK);
 		int paste = int((counts >> ARG_PASTE_SHIFT) & ARG_COUNT_MASK);
-		end = collect_arg(prev, variadic, name, plain + paste);
+		end = collect_after(prev, variadic, name, plain + paste);
 		macro_argument *a = &args[found++];
 		a->raw = prev->next;
 		a->plain_uses = plain;

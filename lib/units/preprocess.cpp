@@ -149,6 +149,16 @@ int expand_identifier(token **link)
 	return stays;
 }
 
+void pass_stream_marker(const token *t)
+{
+	if (token_type_of(t) == TOKEN_STREAM_BEGIN) {
+		include_level++;
+	} else {
+		end_stream(t->pos.stream);
+		include_level--;
+	}
+}
+
 void mark_outside_guard(int nr)
 {
 	stream *s = &input_streams[nr];
@@ -205,13 +215,9 @@ token *preprocess(token *list)
 			}
 			break;
 		case TOKEN_STREAM_BEGIN:
-			*link = t->next;
-			include_level++;
-			continue;
 		case TOKEN_STREAM_END:
-			end_stream(t->pos.stream);
 			*link = t->next;
-			include_level--;
+			pass_stream_marker(t);
 			continue;
 		default:
 			break;

@@ -120,6 +120,9 @@ const char *token_sequence_text(token *list, const char *(*spell)(const token *)
 void init_preprocessor();
 // Something outside a candidate include guard was met in the stream.
 void mark_outside_guard(int stream);
+// A stream-begin or stream-end token is met: the include level follows it,
+// and the end of a stream closes its open conditionals.
+void pass_stream_marker(const token *t);
 
 // macro.cpp: macro definitions, #define/#undef, the predefine family, dumps
 
