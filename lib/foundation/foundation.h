@@ -95,8 +95,8 @@ void unmap_chunk(void *address, size_t size);
 
 // Raw bytes carry no record; the record size is 0 and all of it is "extra".
 struct bytes_record {};
-template <class T> constexpr size_t record_size = sizeof(T);
-template <> constexpr size_t record_size<bytes_record> = 0;
+template <class T> inline constexpr size_t record_size = sizeof(T);
+template <> inline constexpr size_t record_size<bytes_record> = 0;
 
 // The six per-type functions of one record type: __alloc_X, __free_X,
 // show_X_alloc, get_X_stats, clear_X_alloc, protect_X_alloc.
@@ -229,6 +229,31 @@ struct ident {
 };
 
 enum : unsigned { IDENT_HASH_SIZE = 8192, MAX_IDENT_LENGTH = 65535 };
+
+// An identifier defined with its name at compile time. g++ initializes the
+// flexible array member as an extension; clang++ refuses to in C++, so
+// there the record is one of the same layout with a sized name and the
+// ident an alias of it (at global scope only: the alias names the record's
+// unmangled symbol). g++'s AddressSanitizer would take such an alias for
+// an object of sizeof(ident) bytes and report every read of its name.
+#if defined(__clang__)
+template <size_t N>
+struct ident_record {
+	ident *hash_next;
+	symbol *symbols;
+	uint16_t length;
+	uint8_t flags;
+	char name[N];
+};
+static_assert(offsetof(ident_record<1>, name) == offsetof(ident, name));
+#define DEFINE_IDENT(var, text, ident_flags)                                              \
+	ident_record<sizeof(text)> var##_record = { nullptr, nullptr, sizeof(text) - 1,     \
+	                                            uint8_t(ident_flags), text };           \
+	extern ident var __attribute__((alias(#var "_record")))
+#else
+#define DEFINE_IDENT(var, text, ident_flags) \
+	ident var = { nullptr, nullptr, sizeof(text) - 1, uint8_t(ident_flags), text }
+#endif
 
 struct string_record {
 	uint32_t length : 31;   // bytes including the terminating zero

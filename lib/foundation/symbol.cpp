@@ -5,7 +5,7 @@
 #include "frontend.h"
 
 symbol_list translation_unit_used_list;
-ident bad_address_space = { nullptr, nullptr, 6, 0, "bad AS" };
+DEFINE_IDENT(bad_address_space, "bad AS", 0);
 
 static const char *const symbol_kind_names[] = {
 	"uninitialized", "preprocessor", "basetype", "node",   "pointer", "function",

@@ -146,7 +146,7 @@ static_assert(operator_table_is_sound());
 // ---------------------------------------------------------------------------
 
 #define DEFINE_STATIC_IDENT(name, text, reserved) \
-	ident name = { nullptr, nullptr, sizeof(text) - 1, (reserved) ? IDENT_RESERVED : 0, text };
+	DEFINE_IDENT(name, text, (reserved) ? IDENT_RESERVED : 0);
 STATIC_IDENTS(DEFINE_STATIC_IDENT)
 #undef DEFINE_STATIC_IDENT
 
