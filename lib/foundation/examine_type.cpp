@@ -6,6 +6,7 @@
 #include "frontend.h"
 
 symbol_list restricted_types, fouled_types;
+int examine_depth;
 
 namespace {
 
@@ -223,7 +224,6 @@ int32_t size_from_initializer(symbol *sym, symbol *array)
 // structs each holding the one before nests that deeply. The limit keeps
 // the recursion within the stack.
 enum : int { MAX_EXAMINE_DEPTH = 1000 };
-int examine_depth;
 
 symbol *examine_by_kind(symbol *sym)
 {

@@ -334,6 +334,7 @@ struct scan_state {
 };
 
 int init_stream(const position *include_pos, const char *name, int fd, const char **next_path);
+void drop_streams(int first);
 int hash_stream(const char *name);
 const char *stream_name(int stream);
 int stream_prev(int stream);
@@ -712,6 +713,7 @@ void pop_label_scope();
 void add_symbol_to_scope(symbol *sym, scope *s);
 void set_symbol_block_scope(symbol *sym);
 void move_symbol_to_scope(symbol *sym, scope *s);
+void drop_stream_symbols(scope *s, int first_stream);
 bool scope_is_not_current_block(scope *s);
 bool scope_is_visible_from(scope *outer, scope *inner);
 
@@ -945,6 +947,9 @@ void init_symbols();
 // ctype.cpp: the built-in C types and their table
 // examine_type.cpp: type examination (sizes, alignment, member layout)
 // ---------------------------------------------------------------------------
+
+// How many type examinations are running, one inside the other.
+extern int examine_depth;
 
 // Type-size variables; target_init adjusts them before init_ctype reads them.
 extern int bits_in_bool, bits_in_char, bits_in_short, bits_in_int, bits_in_long, bits_in_longlong;

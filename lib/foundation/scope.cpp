@@ -120,6 +120,23 @@ void move_symbol_to_scope(symbol *sym, scope *s)
 	add_symbol_to_scope(sym, s);
 }
 
+// The symbols that streams from `first_stream` on declared in a scope that
+// outlives them (the builtin scope, which holds the declarations with
+// external linkage) are unbound and leave it. They are the last ones added:
+// start-up declarations come from older streams.
+void drop_stream_symbols(scope *s, int first_stream)
+{
+	for (;;) {
+		symbol *sym = last_entry(s->symbols);
+		if (!sym || int(sym->pos.stream) < first_stream)
+			return;
+		// Nodes left holding only emptied slots go first.
+		while (pop_last(&s->symbols) != sym)
+			;
+		unbind_symbol(sym);
+	}
+}
+
 bool scope_is_not_current_block(scope *s)
 {
 	if (s == block_scope)

@@ -78,6 +78,21 @@ int init_stream(const position *include_pos, const char *name, int fd, const cha
 	return nr;
 }
 
+// The streams from `first` on are forgotten and their numbers handed out
+// again, newest first in every hash chain as before. A process that reads
+// unrelated inputs one after the other (the fuzz target) would otherwise
+// reach the stream limit; nothing may use the dropped streams any more.
+void drop_streams(int first)
+{
+	for (int nr = first; nr < input_stream_nr; nr++)
+		free(const_cast<char *>(input_streams[nr].directory));
+	for (int &head : stream_hash_table)
+		while (head >= first)
+			head = input_streams[head].hash_next;
+	if (first < input_stream_nr)
+		input_stream_nr = first;
+}
+
 const char *stream_name(int nr)
 {
 	if (nr < 0 || nr >= input_stream_nr)

@@ -1,15 +1,11 @@
 // The check of a file's top-level symbols, one after the other.
 #include "frontend.h"
 
-namespace {
-
 // Whether a symbol checked since the walk began had an error, kept while
 // bit 0 of has_error is cleared for the symbols that follow.
 bool kept_error;
 // How many symbol-list walks are running.
 int list_walks;
-
-} // namespace
 
 // Each symbol starts with bit 0 of has_error clear, so that warnings about
 // it are not silenced by an error in an earlier one. The error is not

@@ -558,6 +558,9 @@ void evaluate_symbol_list(symbol_list list);
 // is running (the outermost walk restores it at its end).
 void clear_symbol_error_bit();
 void restore_symbol_error_bit();
+// An error of a symbol checked since the outermost walk began; the walks running.
+extern bool kept_error;
+extern int list_walks;
 
 // ---------------------------------------------------------------------------
 // declaration.cpp: declaration specifiers, declarators and type names
@@ -628,6 +631,8 @@ typedef token *(*body_parser)(token *tok, symbol *tag);
 // Struct and union bodies nested deeper than this end the run, so that no
 // declaration can exhaust the stack.
 enum : int { MAX_TAG_NESTING = 200 };
+// How many struct, union or enum bodies are being parsed, one inside the other.
+extern int tag_nesting;
 
 token *handle_struct_keyword(token *next, symbol *keyword, decl_context *ctx);
 token *handle_union_keyword(token *next, symbol *keyword, decl_context *ctx);

@@ -5,13 +5,14 @@
 
 #include "frontend.h"
 
+// The depth bounds the recursion through nested definitions.
+int tag_nesting;
+
 namespace {
 
 // The tags whose bodies are being parsed, outermost first. A tag found
-// here must not be defined again from inside its own body, and the depth
-// bounds the recursion through nested definitions.
+// here must not be defined again from inside its own body.
 symbol *tags_being_defined[MAX_TAG_NESTING];
-int tag_nesting;
 
 bool is_being_defined(const symbol *tag)
 {

@@ -8,6 +8,7 @@
 
 int has_error;
 const char *base_filename = "command-line";
+void (*fatal_hook)();
 
 namespace {
 
@@ -78,6 +79,14 @@ void do_error(position pos, const char *format, va_list args)
 	errors++;
 }
 
+// A fatal error ends the run, unless the hook leaves by unwinding.
+[[noreturn]] void end_run()
+{
+	if (fatal_hook)
+		fatal_hook();
+	exit(1);
+}
+
 } // namespace
 
 void info(position pos, const char *format, ...)
@@ -124,7 +133,7 @@ void error_die(position pos, const char *format, ...)
 	va_start(args, format);
 	do_warn("error: ", pos, format, args);
 	va_end(args);
-	exit(1);
+	end_run();
 }
 
 void die(const char *format, ...)
@@ -135,7 +144,7 @@ void die(const char *format, ...)
 	vsnprintf(text, sizeof text, format, args);
 	va_end(args);
 	fprintf(stderr, "%s%s\n", diag_prefix, text);
-	exit(1);
+	end_run();
 }
 
 void expression_error(expression *expr, const char *format, ...)

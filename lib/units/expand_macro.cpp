@@ -9,10 +9,10 @@
 
 #include "units.h"
 
-namespace {
-
 int expansion_depth;
 bool reported_depth;   // once per outermost expansion
+
+namespace {
 
 enum : size_t { PASTE_BUFFER_SIZE = 512, MAX_PASTE_LENGTH = 255 };
 

@@ -19,6 +19,11 @@ void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
+// Called by `error_die` and `die` after their message, before the program
+// ends with status 1; null in the programs. A caller that reads many
+// inputs in one process (the fuzz target) installs one that unwinds back
+// to it instead of returning.
+extern void (*fatal_hook)();
 // An error at the expression; the expression's type becomes bad_ctype.
 void expression_error(expression *expr, const char *format, ...) CORVEL_PRINTF(2, 3);
 
@@ -172,6 +177,10 @@ struct macro_argument {
 
 // Nested argument expansions beyond this depth are refused.
 enum : int { MAX_EXPANSION_DEPTH = 1000 };
+// Expansions running one inside the other, and whether the outermost one
+// has reported the limit.
+extern int expansion_depth;
+extern bool reported_depth;
 
 int expand(token **link, symbol *sym);
 token *collect_arg(token *prev, int vararg, const token *name, int shared_uses);

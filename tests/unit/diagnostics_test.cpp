@@ -1,4 +1,5 @@
 #include <string>
+#include <unistd.h>
 
 #include "test_support.h"
 
@@ -237,6 +238,31 @@ TEST(Diagnostics, FatalMessages)
 			error_die(test_position(f, 2, 5), "cannot go on");
 		},
 		testing::ExitedWithCode(1), "g.c:2:5: error: cannot go on\n$");
+}
+
+// A fatal hook runs after the message, in place of the end of the run; a
+// hook that returns still ends it with status 1.
+TEST(Diagnostics, FatalHookRunsAfterTheMessage)
+{
+	EXPECT_EXIT(
+		{
+			fatal_hook = [] { _exit(7); };
+			die("no more %s", "memory");
+		},
+		testing::ExitedWithCode(7), "^no more memory\n$");
+	EXPECT_EXIT(
+		{
+			fatal_hook = [] { _exit(8); };
+			int f = test_file_stream("h.c");
+			error_die(test_position(f, 3, 1), "stop");
+		},
+		testing::ExitedWithCode(8), "h.c:3:1: error: stop\n$");
+	EXPECT_EXIT(
+		{
+			fatal_hook = [] {};
+			die("still fatal");
+		},
+		testing::ExitedWithCode(1), "^still fatal\n$");
 }
 
 } // namespace

@@ -132,6 +132,45 @@ TEST_F(ScopeTest, MoveSymbolToScope)
 	EXPECT_FALSE(ptr_list_contains(block_scope->symbols, loose));
 }
 
+// A process that reads unrelated inputs one after the other takes the
+// external declarations of each out of the scope that outlives it: those
+// of the given stream and later ones, which are the newest, and only them.
+TEST_F(ScopeTest, DropStreamSymbolsTakesOutTheNewestOfLaterStreams)
+{
+	scope outliving = { { nullptr }, nullptr };
+	ident *shared = built_in_ident("drop_shared");
+	symbol *older = alloc_symbol(test_position(file, 1, 1), SYM_NODE);
+	attach_symbol_to_ident(older, shared, NS_TYPENAME, &outliving);
+	// More than one list node's worth, so that the drop crosses nodes.
+	for (int i = 0; i < 20; i++) {
+		symbol *filler = alloc_symbol(test_position(file, 2 + i, 1), SYM_NODE);
+		attach_symbol_to_ident(filler, built_in_ident(("drop_fill" + std::to_string(i)).c_str()),
+		                       NS_TYPENAME, &outliving);
+	}
+	int later = init_stream(nullptr, "later.c", -1, nullptr);
+	symbol *newer = alloc_symbol(test_position(later, 1, 1), SYM_NODE);
+	attach_symbol_to_ident(newer, shared, NS_TYPENAME, &outliving);
+	ident *own = built_in_ident("drop_own");
+	for (int i = 0; i < 15; i++) {
+		symbol *sym = alloc_symbol(test_position(later, 2 + i, 1), SYM_NODE);
+		attach_symbol_to_ident(sym, own, NS_TYPENAME, &outliving);
+	}
+	ASSERT_EQ(ptr_list_size(outliving.symbols), 37);
+
+	drop_stream_symbols(&outliving, later);
+	EXPECT_EQ(ptr_list_size(outliving.symbols), 21);
+	EXPECT_EQ(shared->symbols, older);
+	EXPECT_EQ(own->symbols, nullptr);
+	EXPECT_EQ(last_entry(outliving.symbols)->pos.line, 21u);
+	// Nothing of the later streams is left: a second drop changes nothing.
+	drop_stream_symbols(&outliving, later);
+	EXPECT_EQ(ptr_list_size(outliving.symbols), 21);
+
+	drop_stream_symbols(&outliving, file);
+	EXPECT_EQ(outliving.symbols.head, nullptr);
+	EXPECT_EQ(shared->symbols, nullptr);
+}
+
 TEST_F(ScopeTest, CurrentBlockTest)
 {
 	EXPECT_FALSE(scope_is_not_current_block(block_scope));

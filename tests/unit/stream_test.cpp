@@ -210,6 +210,34 @@ TEST(StreamTable, NameAndIncluderBounds)
 	EXPECT_EQ(stream_prev(child), 0);
 }
 
+// Dropping the newest streams hands their numbers out again and leaves
+// every hash chain as it was before they came; their directory texts are
+// freed (a leak here would show under the sanitizers).
+TEST(StreamTable, DropStreamsForgetsTheNewest)
+{
+	ensure_symbols_initialized();
+	int kept = init_stream(nullptr, "kept.c", -1, nullptr);
+	int chain_before = hash_stream("dropped.c");
+	int first_dropped = init_stream(nullptr, "dropped.c", -1, nullptr);
+	input_streams[first_dropped].directory = strdup("dir/");
+	init_stream(nullptr, "kept.c", -1, nullptr);
+	init_stream(nullptr, "dropped.c", -1, nullptr);
+	ASSERT_NE(hash_stream("kept.c"), kept);
+
+	drop_streams(first_dropped);
+	EXPECT_EQ(input_stream_nr, first_dropped);
+	EXPECT_EQ(hash_stream("kept.c"), kept);
+	EXPECT_EQ(hash_stream("dropped.c"), chain_before);
+	EXPECT_STREQ(stream_name(first_dropped), "<bad stream>");
+
+	int reused = init_stream(nullptr, "again.c", -1, nullptr);
+	EXPECT_EQ(reused, first_dropped);
+	EXPECT_EQ(input_streams[reused].directory, nullptr);
+	// A first stream past the end drops nothing.
+	drop_streams(input_stream_nr + 3);
+	EXPECT_EQ(input_stream_nr, reused + 1);
+}
+
 TEST(StreamTableDeathTest, MoreStreamsThanAPositionHoldsIsFatal)
 {
 	EXPECT_EXIT(

@@ -302,7 +302,7 @@ static ident *struct_name(symbol *parent, symbol *sym)
 // pointers too) first, so a chain of structs each leading to the next one
 // nests that deeply; the limit keeps the recursion within the stack.
 constexpr int MAX_REPORT_DEPTH = 2000;
-static int report_depth;
+int report_depth;
 
 static void report_struct(symbol *type, symbol *sym, symbol *parent)
 {

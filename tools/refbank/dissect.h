@@ -36,6 +36,8 @@ struct reporter {
 extern reporter *dissect_reporter;
 // The symbol whose body or initializer is being walked; null at file level.
 extern symbol *dissect_ctx;
+// How many struct reports are running, one inside the other.
+extern int report_depth;
 // Stands in for a member that a name or a position does not find; its
 // ident is the name sought (null for a position) at each report.
 extern symbol no_member;
