@@ -73,6 +73,13 @@ struct inlining_scope {
 // The height of the copy of the body that inline_function_call made last.
 int last_copy_height;
 
+// The copy under way declares a nested function with a body. Such a
+// declaration is shared by every copy (the function has external or
+// static linkage), and so is the nested body, which checking rewrites in
+// place: a call of the copied function inside it would become a copy that
+// declares the nested function again, and the tree would contain itself.
+bool copied_nested_definition;
+
 // The `replacement` links are global. A copy can start while another copy
 // of the same function is in progress (checking a _Generic selection may
 // fold an array size that calls the function again), so each copy saves
@@ -157,6 +164,14 @@ symbol_list replace_symbol_list(symbol_list list, const position *pos)
 	return copy;
 }
 
+symbol *function_type_of(symbol *fn)
+{
+	symbol *type = fn ? fn->ctype.base_type : nullptr;
+	while (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	return type;
+}
+
 // A declared local gets its own initializer: its copy would otherwise share
 // the kept one, and checking would rewrite the kept body.
 symbol *replace_declared(symbol *sym, position pos)
@@ -170,9 +185,14 @@ symbol *replace_declared(symbol *sym, position pos)
 symbol_list replace_declared_list(symbol_list list, position pos)
 {
 	symbol_list copy{};
-	for (symbol *sym : list)
-		if (sym)
-			add_ptr_list(&copy, replace_declared(sym, pos));
+	for (symbol *sym : list) {
+		if (!sym)
+			continue;
+		symbol *fn = function_type_of(sym);
+		if (fn && fn->type == SYM_FUNCTION && (fn->statement || fn->inline_body))
+			copied_nested_definition = true;
+		add_ptr_list(&copy, replace_declared(sym, pos));
+	}
 	return copy;
 }
 
@@ -402,14 +422,6 @@ void unlink_copies(symbol_list copies)
 			warning(copy->pos, "symbol '%s' not replaced?", show_ident(copy->ident));
 		}
 	}
-}
-
-symbol *function_type_of(symbol *fn)
-{
-	symbol *type = fn ? fn->ctype.base_type : nullptr;
-	while (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type;
 }
 
 // A new argument variable for argument `arg`: a copy of the parameter it is
@@ -683,15 +695,19 @@ int inline_function_call(expression *call, symbol *function)
 	statement *body = new_statement(call->pos, STMT_COMPOUND);
 	int saved_reach = copy_reach;
 	copy_reach = copy_depth;
+	bool saved_nested = copied_nested_definition;
+	copied_nested_definition = false;
 	{
 		inlining_scope scope(fn, 0);
 		copy_compound_statement(fn->inline_body, body);
 	}
 	int height = copy_reach - copy_depth + 1;
 	copy_reach = saved_reach;
+	bool nested = copied_nested_definition;
+	copied_nested_definition = saved_nested;
 	unlink_copies(copies);
 	frame.restore();
-	if (inlined_height + height > MAX_INLINED_HEIGHT) {
+	if (inlined_height + height > MAX_INLINED_HEIGHT || nested) {
 		call->not_inlined = 1;
 		return 0;
 	}
