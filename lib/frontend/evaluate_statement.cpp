@@ -14,15 +14,23 @@ constexpr uint64_t MOD_QUALIFIERS = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT;
 constexpr uint64_t MOD_PARAM_TO_POINTER = MOD_CONST | MOD_VOLATILE | MOD_RESTRICT | MOD_ATOMIC |
                                           MOD_NOCAST | MOD_NODEREF | MOD_NORETURN;
 
+// The body of a function type belongs to the symbol that defined it. A
+// symbol that only shares the type (a declaration made with typeof, a type
+// name in sizeof, a cast or __builtin_types_compatible_p) has its
+// parameters adjusted but never checks, nor copies out of the kept inline
+// body, a body of its own: the copy would find none of the definition's
+// locals.
 void check_function_body(symbol *sym, symbol *fn)
 {
 	symbol *outer = current_function;
 	current_function = sym;
 	adjust_parameter_types(fn);
-	if (!fn->statement && fn->inline_body)
-		instantiate_inline_body(sym);
-	if (fn->statement)
-		typecheck_statement(fn->statement);
+	if (sym->definition == sym) {
+		if (!fn->statement && fn->inline_body)
+			instantiate_inline_body(sym);
+		if (fn->statement)
+			typecheck_statement(fn->statement);
+	}
 	current_function = outer;
 }
 

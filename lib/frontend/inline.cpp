@@ -648,6 +648,13 @@ int inline_function_call(expression *call, symbol *function)
 		corvel_error(fn->pos, "marked inline, but without a definition");
 		return 0;
 	}
+	// A declaration that took its type from an inline function through
+	// typeof shares that function's kept body but has no definition: the
+	// body's locals belong to the other function.
+	if (function->definition != function) {
+		corvel_error(function->pos, "marked inline, but without a definition");
+		return 0;
+	}
 	if (inline_depth == 0)
 		copied_records = 0;
 	if ((fn->flags & SYMBOL_INLINING) || inline_depth >= MAX_INLINE_DEPTH ||
