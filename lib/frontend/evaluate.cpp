@@ -1098,17 +1098,18 @@ symbol *typecheck_offsetof(expression *expr)
 	return result;
 }
 
-// A struct or union declared without its members, or a type of unknown
-// size other than void.
+// A struct or union declared without a body, or a type of unknown size
+// other than void. An empty body makes a complete type of size 0.
 bool is_incomplete(symbol *type)
 {
-	if ((type->type == SYM_STRUCT || type->type == SYM_UNION) && !type->symbols.head)
+	if ((type->type == SYM_STRUCT || type->type == SYM_UNION) && !tag_is_defined(type))
 		return true;
 	return type->bit_size < 0;
 }
 
 // The size in bytes a pointer to the target steps by; -1 after an error.
-// A void pointer steps by one byte; no incomplete type has a size to step.
+// A void pointer steps by one byte; no incomplete type has a size to step;
+// a type of size 0 (an empty struct, a zero-length array) steps by 0.
 int64_t pointer_step(expression *expr, symbol *target)
 {
 	if (is_void(target))
@@ -1169,7 +1170,8 @@ symbol *typecheck_pointer_add(expression *expr, symbol *itype)
 	}
 	if (itype->bit_size != bits_in_pointer)
 		expr->right = add_implicit_cast(expr->right, ssize_t_ctype);
-	if (step > 1) {
+	// A step of 0 keeps the index, and its side effects, times 0.
+	if (step != 1) {
 		expression *product = alloc_expression(expr->right->pos, EXPR_BINARY);
 		product->op = '*';
 		product->left = expr->right;
@@ -1206,10 +1208,6 @@ symbol *typecheck_incdec(expression *expr)
 		step = pointer_step(expr, target);
 		if (step < 0)
 			return nullptr;
-		if (!step) {
-			expression_error(expr, "bad argument type for ++/--");
-			return nullptr;
-		}
 		step_type = ssize_t_ctype;
 	} else if (!(classes & TCLASS_ARITH)) {
 		expression_error(expr, "bad argument type for ++/--");

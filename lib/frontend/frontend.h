@@ -640,6 +640,9 @@ token *parse_enumerator_list(token *tok, symbol *tag);
 // One member declaration (also an old-style parameter declaration); the
 // declared symbols are appended to the list.
 token *parse_member_declarators(token *tok, symbol_list *list);
+// A struct, union or enum tag whose body has been read (an empty body
+// too): a GNU empty struct is complete, of size 0.
+bool tag_is_defined(const symbol *tag);
 
 // ---------------------------------------------------------------------------
 // attribute.cpp: attributes and modes

@@ -5,6 +5,13 @@
 
 #include "frontend.h"
 
+// A tag has been defined once its body was parsed: it has members, or its
+// end position was set after the closing brace (an empty struct).
+bool tag_is_defined(const symbol *tag)
+{
+	return !ptr_list_is_empty(tag->symbols) || tag->end_position.line != 0;
+}
+
 namespace {
 
 // The tags whose bodies are being parsed, outermost first. A tag found
@@ -19,13 +26,6 @@ bool is_being_defined(const symbol *tag)
 		if (tags_being_defined[i] == tag)
 			return true;
 	return false;
-}
-
-// A tag has been defined once its body was parsed: it has members, or its
-// end position was set after the closing brace (an empty struct).
-bool is_defined(const symbol *tag)
-{
-	return !ptr_list_is_empty(tag->symbols) || tag->end_position.line != 0;
 }
 
 // Steps through a node to its base and through an enumeration to its base.
@@ -112,7 +112,7 @@ token *parse_tagged_type(int kind, token *tok, symbol **slot, body_parser parse_
 			*slot = tag;
 			return tok;
 		}
-		if (is_defined(tag) || is_being_defined(tag))
+		if (tag_is_defined(tag) || is_being_defined(tag))
 			error_die(name->pos, "redefinition of %s", show_typename(tag));
 		tag->pos = name->pos;
 		tag->flags &= ~SYMBOL_EXAMINED;

@@ -151,4 +151,41 @@ TEST_F(PointerArithmeticTest, IncrementStepIsTheElementSize)
 	}
 }
 
+// A struct whose body was read and was empty (GNU C) is complete with size
+// 0: every step over it is 0, and the index is kept, times 0, for its side
+// effects. A struct never given a body has no size to step by.
+TEST_F(PointerArithmeticTest, EmptyStructStepsByZero)
+{
+	symbol *empty = alloc_symbol(at(1), SYM_STRUCT);
+	empty->end_position = at(12);
+	symbol *pointer = alloc_symbol(at(1), SYM_POINTER);
+	pointer->ctype.base_type = empty;
+
+	expression *sum = binary('+', object(pointer), constant(&int_ctype, 3));
+	ASSERT_NE(typecheck_expression(sum), nullptr);
+	ASSERT_EQ(sum->right->type, EXPR_INTEGER);
+	EXPECT_EQ(sum->right->value, 0u);
+
+	sum = binary('+', object(pointer), object(&long_ctype));
+	ASSERT_NE(typecheck_expression(sum), nullptr);
+	ASSERT_EQ(sum->right->type, EXPR_BINARY);
+	EXPECT_EQ(sum->right->op, '*');
+	EXPECT_EQ(sum->right->right->value, 0u);
+
+	expression *increment = alloc_expression(at(1), EXPR_POSTFIX);
+	increment->op = SPECIAL_MINUS_MINUS;
+	increment->operand = object(pointer);
+	ASSERT_NE(typecheck_expression(increment), nullptr);
+	EXPECT_EQ(increment->step->value, 0u);
+
+	symbol *declared = alloc_symbol(at(1), SYM_STRUCT);
+	symbol *incomplete = alloc_symbol(at(1), SYM_POINTER);
+	incomplete->ctype.base_type = declared;
+	testing::internal::CaptureStderr();
+	sum = binary('+', object(incomplete), constant(&int_ctype, 1));
+	EXPECT_EQ(typecheck_expression(sum), nullptr);
+	EXPECT_EQ(without_file_name(testing::internal::GetCapturedStderr()),
+	          "1:3: error: arithmetic on pointer to incomplete type\n");
+}
+
 } // namespace
