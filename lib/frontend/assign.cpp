@@ -90,10 +90,14 @@ bool pointer_compatible(symbol *target, symbol *t, symbol *source, symbol *s, un
 		*reason = "different base types";
 		return false;
 	}
+	// Resolving a target moves the qualifiers of a node there (the const
+	// void of a builtin's parameter, a typeof) onto the pointer, so the
+	// pointers' modifiers are read only after it.
+	symbol *t1 = examine_pointer_target(t);
+	symbol *t2 = s->type == SYM_POINTER ? examine_pointer_target(s) : nullptr;
 	uint64_t tmods = t->ctype.modifiers, smods = s->ctype.modifiers;
-	symbol *t1 = step_node_mods(examine_pointer_target(t), &tmods);
-	symbol *t2 = step_node_mods(s->type == SYM_POINTER ? examine_pointer_target(s) : nullptr,
-	                            &smods);
+	t1 = step_node_mods(t1, &tmods);
+	t2 = step_node_mods(t2, &smods);
 	if (s->type == SYM_POINTER && targets_loosely_match(t1, t2)) {
 		if (t->ctype.address_space != s->ctype.address_space) {
 			*reason = "different address spaces";
