@@ -86,10 +86,13 @@ constexpr arch_name_row arch_names[] = {
 	{ "sparc",      MACH_SPARC32,    0 },
 	{ "x86_64",     MACH_X86_64,     64 },
 	{ "x86-64",     MACH_X86_64,     64 },
+	// The x86 family, as the Linux build names it; -m32 then selects
+	// i386 through the x86-64 record's 32-bit sibling.
+	{ "x86",        MACH_X86_64,     64 },
 	{ "sh",         MACH_SH,         32 },
 	{ "xtensa",     MACH_XTENSA,     32 },
 };
-static_assert(std::size(arch_names) == 23);
+static_assert(std::size(arch_names) == 24);
 
 struct os_name_row {
 	const char *name;

@@ -259,15 +259,15 @@ TEST_F(Target, ArchitectureNamesGiveTheirMachine)
 		{ "microblaze", MACH_MICROBLAZE }, { "mips", MACH_MIPS32 }, { "nds32", MACH_NDS32 },
 		{ "nios2", MACH_NIOS2 }, { "openrisc", MACH_OPENRISC }, { "powerpc", MACH_PPC32 },
 		{ "ppc", MACH_PPC32 }, { "riscv", MACH_RISCV32 }, { "s390x", MACH_S390X }, { "s390", MACH_S390 },
-		{ "sparc", MACH_SPARC32 }, { "x86_64", MACH_X86_64 }, { "x86-64", MACH_X86_64 }, { "sh", MACH_SH },
-		{ "xtensa", MACH_XTENSA },
+		{ "sparc", MACH_SPARC32 }, { "x86_64", MACH_X86_64 }, { "x86-64", MACH_X86_64 },
+		{ "x86", MACH_X86_64 }, { "sh", MACH_SH }, { "xtensa", MACH_XTENSA },
 		// Width suffixes of the rows that take one.
 		{ "mips32", MACH_MIPS32 }, { "mips64", MACH_MIPS64 }, { "powerpc32", MACH_PPC32 },
 		{ "powerpc64", MACH_PPC64 }, { "ppc32", MACH_PPC32 }, { "ppc64", MACH_PPC64 },
 		{ "riscv32", MACH_RISCV32 }, { "riscv64", MACH_RISCV64 }, { "sparc32", MACH_SPARC32 },
 		{ "sparc64", MACH_SPARC64 },
 		// No row is a prefix of these.
-		{ "i686", MACH_UNKNOWN }, { "foo", MACH_UNKNOWN }, { "", MACH_UNKNOWN }, { "x86", MACH_UNKNOWN },
+		{ "i686", MACH_UNKNOWN }, { "foo", MACH_UNKNOWN }, { "", MACH_UNKNOWN }, { "x8", MACH_UNKNOWN },
 		{ "amd64", MACH_UNKNOWN }, { "ARM", MACH_UNKNOWN }, { "aarch", MACH_UNKNOWN },
 		{ "mip", MACH_UNKNOWN }, { "s39", MACH_UNKNOWN },
 	};
@@ -290,7 +290,7 @@ TEST_F(Target, UnknownArchitectureChangesNothing)
 TEST_F(Target, ArchitectureSuffixNotAllowedIsFatal)
 {
 	// A row is a prefix of each of these, but the rest is not a width it takes.
-	for (const char *name : { "armv7", "arm64x", "arm32", "aarch6432", "i38664", "x86_64x", "alpha64",
+	for (const char *name : { "armv7", "arm64x", "arm32", "aarch6432", "i38664", "x86_64x", "x86_32", "x8664", "alpha64",
 	                          "s390xx", "sh4", "mips16", "mips6464", "riscv128", "ppc64le", "sparcv9" }) {
 		std::string message = std::string("invalid architecture: ") + name;
 		EXPECT_EXIT(parse_arch_name(name), testing::ExitedWithCode(1), "^" + message + "\n$") << name;
