@@ -3,7 +3,7 @@
 // chosen by target_init.
 #include <iterator>
 
-#include "units.h"
+#include "ast/ast.h"
 
 // Type sizes in bits, alignments in bytes; target_init adjusts them.
 int bits_in_bool = 1;

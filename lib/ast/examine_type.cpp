@@ -3,7 +3,7 @@
 // arrays from their initializers, typeof and __auto_type.
 #include <climits>
 
-#include "frontend.h"
+#include "ast/ast.h"
 
 symbol_list restricted_types, fouled_types;
 
@@ -79,7 +79,7 @@ void examine_array(symbol *sym)
 		return;
 	int32_t size = -1;
 	if (expression *e = sym->array_size) {
-		long long n = get_expression_value_silent(e);
+		long long n = ast_hooks.expression_value_silent(e);
 		if (e->type == EXPR_INTEGER) {
 			if (element->bit_size >= 0)
 				size = array_bits(sym, n, element->bit_size);
@@ -125,7 +125,7 @@ void examine_bitfield(symbol *sym)
 // typeof(expr) becomes a plain node over the expression's type.
 void examine_typeof(symbol *sym)
 {
-	symbol *type = typecheck_expression(sym->initializer);
+	symbol *type = ast_hooks.typecheck_expression(sym->initializer);
 	if (!type)
 		type = &bad_ctype;
 	uint64_t kept = 0;
@@ -325,7 +325,7 @@ symbol *resolve_base_type(symbol *sym)
 {
 	symbol *base = sym->ctype.base_type;
 	if (base == &auto_type_ctype) {
-		base = typecheck_expression(sym->initializer);
+		base = ast_hooks.typecheck_expression(sym->initializer);
 		if (!base)
 			base = &bad_ctype;
 		// An initializer that refers to the symbol itself can give the

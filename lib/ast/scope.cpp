@@ -1,6 +1,6 @@
 // Scopes: ending one unbinds its symbols from their identifiers; the symbol
 // records themselves stay valid for whoever still holds them.
-#include "units.h"
+#include "ast/ast.h"
 
 // The builtin scope encloses itself and is never ended; walks towards the
 // root must stop at it.

@@ -8,7 +8,7 @@
 // print the same text.
 #include <cstdio>
 
-#include "frontend.h"
+#include "ast/ast.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "frontend.h"
+#include "ast/ast.h"
 
 namespace {
 
@@ -246,7 +246,7 @@ void do_show_type(symbol *sym, type_text *text)
 				append(text, " )");
 			}
 			pending |= sym->ctype.modifiers;
-			append(text, "[%lld]", get_expression_value(sym->array_size));
+			append(text, "[%lld]", ast_hooks.expression_value(sym->array_size));
 			after_pointer = false;
 			continue;
 		case SYM_BITFIELD:

@@ -2,7 +2,7 @@
 // namespace, and linking a redeclaration to its earlier declaration.
 #include <iterator>
 
-#include "frontend.h"
+#include "ast/ast.h"
 
 symbol_list translation_unit_used_list;
 ident bad_address_space = { nullptr, nullptr, 6, 0, "bad AS" };
@@ -185,6 +185,8 @@ symbol *create_symbol(int stream, const char *name, int kind, unsigned ns)
 	return sym;
 }
 
+ast_hook_table ast_hooks;
+
 // Start-up of the symbol machinery: stream 0, the static identifiers, and
 // the parser's keywords on top of these.
 void init_symbols()
@@ -192,5 +194,5 @@ void init_symbols()
 	int stream = init_stream(nullptr, "builtin", -1, nullptr);
 	for (int i = 0; i < STATIC_IDENT_COUNT; i++)
 		insert_static_ident(static_idents[i]);
-	register_parser_keywords(stream);
+	ast_hooks.register_keywords(stream);
 }

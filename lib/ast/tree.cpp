@@ -1,6 +1,8 @@
 // Syntax tree records: expressions, statements, asm operands and _Generic
-// associations, all from their typed allocators.
-#include "frontend.h"
+// associations, all from their typed allocators; the error at an expression.
+#include <cstdarg>
+
+#include "ast/ast.h"
 
 // Expressions hold their floating value 8-byte aligned (long_double_field),
 // so 8-byte alignment keeps the records at 56 bytes instead of 64.
@@ -23,4 +25,13 @@ statement *new_statement(position pos, int kind)
 	stmt->type = statement_kind(kind);
 	stmt->pos = pos;
 	return stmt;
+}
+
+void expression_error(expression *expr, const char *format, ...)
+{
+	va_list args;
+	va_start(args, format);
+	corvel_verror(expr->pos, format, args);
+	va_end(args);
+	expr->ctype = &bad_ctype;
 }

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "units.h"
+#include "basic/basic.h"
 
 // Every record an allocator hands out is zero-filled: fresh chunks come from
 // anonymous mappings, reused records are cleared here.
@@ -104,8 +104,9 @@ void unmap_chunk(void *address, size_t size)
 	munmap(address, size);
 }
 
-// The allocator instances whose records this subsystem owns; the records of
-// the parser and the intermediate representation bring their own.
+// The allocator instances of the pointer lists, raw bytes, tokens,
+// identifiers, strings, symbols, contexts and scopes; the tree records and
+// those of the intermediate representation bring their own.
 DEFINE_ALLOCATOR(ptr_list, "ptr list", 8);
 DEFINE_ALLOCATOR(ident, "identifiers", 8);
 DEFINE_ALLOCATOR(token, "tokens", 8);

@@ -2,7 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "foundation.h"
+#include "basic/basic.h"
 
 void assertion_failed(const char *file, unsigned line, const char *prototype, const char *expression)
 {

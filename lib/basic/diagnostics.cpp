@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "frontend.h"
+#include "basic/basic.h"
 
 int has_error;
 const char *base_filename = "command-line";
@@ -138,11 +138,7 @@ void die(const char *format, ...)
 	exit(1);
 }
 
-void expression_error(expression *expr, const char *format, ...)
+void corvel_verror(position pos, const char *format, va_list args)
 {
-	va_list args;
-	va_start(args, format);
-	do_error(expr->pos, format, args);
-	va_end(args);
-	expr->ctype = &bad_ctype;
+	do_error(pos, format, args);
 }

@@ -2,7 +2,7 @@
 // the host's own long double may be narrower.
 #include <quadmath.h>
 
-#include "foundation.h"
+#include "basic/basic.h"
 
 long_double parse_long_double(const char *text, char **end)
 {

@@ -1,6 +1,6 @@
 // Option variables of the core library, each named after its option, the
-// tables that handle_switch and its matchers walk, and the handlers of the
-// rows that need more than a stored value.
+// tables that handle_switch walks, the matchers that walk them, and the
+// handlers of the rows that need more than a stored value.
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -8,8 +8,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "foundation.h"
-#include "units.h"
+#include "basic/basic.h"
 
 int do_output = 1;
 int gcc_major = 4, gcc_minor = 2, gcc_patchlevel = 1;
@@ -50,6 +49,61 @@ WARNING_SWITCHES(DEFINE_WARNING_SWITCH)
 #define DEFINE_DEBUG_SWITCH(name, variable) int variable;
 DEBUG_SWITCHES(DEFINE_DEBUG_SWITCH)
 #undef DEFINE_DEBUG_SWITCH
+
+static bool starts_with(const char *text, const char *prefix)
+{
+	return strncmp(text, prefix, strlen(prefix)) == 0;
+}
+
+// ---------------------------------------------------------------------------
+// Table matchers
+// ---------------------------------------------------------------------------
+
+int match_flag_table(const char *argument, const char *word, const option_flag *table)
+{
+	int negated = 0;
+	if (starts_with(word, "no-")) {
+		word += 3;
+		negated = 1;
+	}
+	for (const option_flag *row = table; row->name; row++) {
+		size_t length = strlen(row->name);
+		if (strncmp(word, row->name, length) != 0)
+			continue;
+		const char *rest = word + length;
+		if (row->handler && row->handler(argument, rest, row, negated))
+			return 1;
+		if (*rest || !row->flag)
+			continue;
+		int value = !negated;
+		// A handler row's mask is its handler's parameter, not flag bits.
+		uint32_t mask = row->handler ? 0 : row->mask;
+		if (mask & FLAG_FIXED_VALUE)
+			value = row->value;
+		if (mask & FLAG_INVERT)
+			value = !value;
+		*row->flag = value;
+		return 1;
+	}
+	return 0;
+}
+
+int match_value_table(const char *argument, const char *text, const option_value *table,
+                      int *variable)
+{
+	if (*text != '=')
+		die("missing argument for option '%s'", argument);
+	const char *value = text + 1;
+	for (const option_value *row = table; row->name; row++) {
+		if (strcmp(row->name, "?") == 0)
+			die("invalid argument '%s' in option '%s'", value, argument);
+		if (strcmp(row->name, value) == 0 || strcmp(row->name, "*") == 0) {
+			*variable = row->value;
+			return 1;
+		}
+	}
+	return 0;
+}
 
 // ---------------------------------------------------------------------------
 // Value tables

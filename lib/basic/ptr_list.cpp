@@ -2,7 +2,7 @@
 // appending, edited in place while walked, and sorted inside their nodes.
 #include <cstring>
 
-#include "foundation.h"
+#include "basic/basic.h"
 
 namespace {
 

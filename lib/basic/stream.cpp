@@ -11,8 +11,7 @@
 #include <cstring>
 #include <unistd.h>
 
-#include "foundation.h"
-#include "units.h"
+#include "basic/basic.h"
 
 stream *input_streams;
 int input_stream_nr;

@@ -1,10 +1,10 @@
-// Target selection: the names given to --arch= and --os=, choosing a
-// machine's description, and applying its data model to the type sizes and
-// type aliases once the command line has been read.
+// Target selection: the names given to --arch= and --os= and choosing a
+// machine's description. Applying its data model to the type sizes and type
+// aliases belongs to the C types (data_model.cpp).
 #include <cstring>
 #include <iterator>
 
-#include "units.h"
+#include "basic/basic.h"
 
 // Until target_config runs, nothing but the LP64 defaults is known.
 const target_desc target_default = {
@@ -16,34 +16,10 @@ const target_desc target_default = {
 
 const target_desc *arch_target = &target_default;
 
-// Descriptions indexed by machine; the ones not built into the library yet
-// stay null and target_config refuses them.
-const target_desc *targets[MACHINE_COUNT] = {
-	&target_arm,    // MACH_ARM
-	&target_arm64,  // MACH_ARM64
-	&target_i386,   // MACH_I386
-	&target_x86_64, // MACH_X86_64
-	nullptr,        // MACH_MIPS32
-	nullptr,        // MACH_MIPS64
-	nullptr,        // MACH_PPC32
-	nullptr,        // MACH_PPC64
-	nullptr,        // MACH_RISCV32
-	nullptr,        // MACH_RISCV64
-	nullptr,        // MACH_SPARC32
-	nullptr,        // MACH_SPARC64
-	nullptr,        // MACH_S390
-	nullptr,        // MACH_S390X
-	nullptr,        // MACH_ALPHA
-	&target_bfin,   // MACH_BFIN
-	nullptr,        // MACH_H8300
-	nullptr,        // MACH_M68K
-	nullptr,        // MACH_MICROBLAZE
-	nullptr,        // MACH_NDS32
-	nullptr,        // MACH_NIOS2
-	nullptr,        // MACH_OPENRISC
-	nullptr,        // MACH_SH
-	nullptr,        // MACH_XTENSA
-};
+// Descriptions indexed by machine, entered at start-up by the stage that
+// defines them (register_builtin_targets); the ones not built into the
+// library stay null and target_config refuses them.
+const target_desc *targets[MACHINE_COUNT];
 
 namespace {
 
@@ -110,48 +86,6 @@ constexpr os_name_row os_names[] = {
 };
 static_assert(std::size(os_names) == 10);
 
-// 32-bit long and pointer, 64-bit types made of long long.
-void apply_32bit_long_and_pointer()
-{
-	bits_in_long = 32;
-	bits_in_pointer = 32;
-	pointer_alignment = 4;
-	int64_ctype = intmax_ctype = fast64_ctype = &llong_ctype;
-	uint64_ctype = uintmax_ctype = ufast64_ctype = &ullong_ctype;
-	size_t_ctype = &uint_ctype;
-	ssize_t_ctype = &int_ctype;
-}
-
-// Applies the data model in arch_m64 and returns the description that
-// serves it: the record's sibling for that model, when it has one.
-const target_desc *apply_data_model(const target_desc *target)
-{
-	const target_desc *sibling = nullptr;
-	switch (arch_m64) {
-	case DATA_MODEL_32:
-		max_int_alignment = 4;
-		apply_32bit_long_and_pointer();
-		sibling = target->sibling_32;
-		break;
-	case DATA_MODEL_X32:
-		apply_32bit_long_and_pointer();
-		sibling = target->sibling_x32;
-		break;
-	case DATA_MODEL_LLP64:
-		bits_in_long = 32;
-		size_t_ctype = &ullong_ctype;
-		ssize_t_ctype = &llong_ctype;
-		int64_ctype = intmax_ctype = fast64_ctype = &llong_ctype;
-		uint64_ctype = uintmax_ctype = ufast64_ctype = &ullong_ctype;
-		sibling = target->sibling_64;
-		break;
-	case DATA_MODEL_LP64:
-		sibling = target->sibling_64;
-		break;
-	}
-	return sibling ? sibling : target;
-}
-
 } // namespace
 
 int parse_arch_name(const char *name)
@@ -193,34 +127,4 @@ void target_config(int machine)
 	arch_m64 = target->data_model;
 	arch_big_endian = target->big_endian;
 	funsigned_char = target->unsigned_char;
-}
-
-// needs: the command line has been read; init_ctype follows.
-void target_init()
-{
-	const target_desc *target = apply_data_model(arch_target);
-	arch_target = target;
-
-	// A PIE level implies the same PIC level.
-	if (fpie > fpic)
-		fpic = fpie;
-
-	if (target->wchar)
-		wchar_ctype = target->wchar;
-	if (target->wint)
-		wint_ctype = target->wint;
-	if (target->long_double_bits)
-		bits_in_longdouble = target->long_double_bits;
-	if (target->max_fp_align)
-		max_fp_alignment = target->max_fp_align;
-
-	if (target->init)
-		target->init(target);
-
-	if (arch_msize_long || target->size_t_long) {
-		size_t_ctype = &ulong_ctype;
-		ssize_t_ctype = &long_ctype;
-	}
-	if (fshort_wchar)
-		wchar_ctype = &ushort_ctype;
 }

@@ -4,7 +4,7 @@
 #include <climits>
 #include <vector>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

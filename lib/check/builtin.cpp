@@ -4,7 +4,7 @@
 // __sync_ families; each target may add a table of its own.
 #include <iterator>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

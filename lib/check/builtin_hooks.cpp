@@ -5,7 +5,7 @@
 #include <bit>
 #include <cstring>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

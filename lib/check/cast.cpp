@@ -1,7 +1,7 @@
 // Casts, decay and the size operators: explicit casts with their warnings,
 // the decay of arrays and functions to pointers, address types, the
 // address operator, and sizeof, alignof and __sizeof_ptr__.
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

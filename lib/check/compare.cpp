@@ -1,7 +1,7 @@
 // Type comparison and redeclarations. describe_type_mismatch is the one
 // place where two C types are compared: it walks both side by side and
 // answers with a short reason that callers splice into their messages.
-#include "frontend.h"
+#include "check/check.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Constant values of expressions: every question "what is the value of
 // this constant expression" goes through here. The expression is checked,
 // folded in place, and read.
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Type classes, integer promotion, the usual arithmetic conversions and
 // the implicit cast that every conversion of the checker goes through.
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

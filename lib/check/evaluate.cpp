@@ -5,7 +5,7 @@
 // Recursion follows the tree, whose height the parser bounds.
 #include <utility>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // arguments, return values, case labels and inline-assembly constraints.
 #include <cstdio>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The check of a file's top-level symbols, one after the other.
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

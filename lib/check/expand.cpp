@@ -6,7 +6,7 @@
 // breaks: nothing the linearizer relies on, the trees are rewritten in place.
 #include <cstring>
 
-#include "frontend.h"
+#include "check/check.h"
 
 bool silent_folding;
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // target), bfin, i386, x86-64 and x32. Their init hooks adjust the type
 // aliases to each operating system's C library after the data model has
 // been applied.
-#include "frontend.h"
+#include "check/check.h"
 
 namespace {
 
@@ -234,3 +234,12 @@ const target_desc target_x32 = {
 	&target_i386, nullptr, &target_x86_64,
 	nullptr, init_x32, nullptr, predefine_x86_64, nullptr,
 };
+
+void register_builtin_targets()
+{
+	targets[MACH_ARM] = &target_arm;
+	targets[MACH_ARM64] = &target_arm64;
+	targets[MACH_I386] = &target_i386;
+	targets[MACH_X86_64] = &target_x86_64;
+	targets[MACH_BFIN] = &target_bfin;
+}

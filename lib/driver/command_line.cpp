@@ -5,8 +5,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "foundation.h"
-#include "units.h"
+#include "driver/driver.h"
 
 static bool starts_with(const char *text, const char *prefix)
 {
@@ -21,56 +20,6 @@ static char *value_after(char **slot, const char *option)
 	if (!slot[1])
 		die("missing argument for -%s option", option);
 	return slot[1];
-}
-
-// ---------------------------------------------------------------------------
-// Table matchers
-// ---------------------------------------------------------------------------
-
-int match_flag_table(const char *argument, const char *word, const option_flag *table)
-{
-	int negated = 0;
-	if (starts_with(word, "no-")) {
-		word += 3;
-		negated = 1;
-	}
-	for (const option_flag *row = table; row->name; row++) {
-		size_t length = strlen(row->name);
-		if (strncmp(word, row->name, length) != 0)
-			continue;
-		const char *rest = word + length;
-		if (row->handler && row->handler(argument, rest, row, negated))
-			return 1;
-		if (*rest || !row->flag)
-			continue;
-		int value = !negated;
-		// A handler row's mask is its handler's parameter, not flag bits.
-		uint32_t mask = row->handler ? 0 : row->mask;
-		if (mask & FLAG_FIXED_VALUE)
-			value = row->value;
-		if (mask & FLAG_INVERT)
-			value = !value;
-		*row->flag = value;
-		return 1;
-	}
-	return 0;
-}
-
-int match_value_table(const char *argument, const char *text, const option_value *table,
-                      int *variable)
-{
-	if (*text != '=')
-		die("missing argument for option '%s'", argument);
-	const char *value = text + 1;
-	for (const option_value *row = table; row->name; row++) {
-		if (strcmp(row->name, "?") == 0)
-			die("invalid argument '%s' in option '%s'", value, argument);
-		if (strcmp(row->name, value) == 0 || strcmp(row->name, "*") == 0) {
-			*variable = row->value;
-			return 1;
-		}
-	}
-	return 0;
 }
 
 // -W and -v switches: "no" right after the letter, with an optional '-',

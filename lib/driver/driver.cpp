@@ -1,7 +1,6 @@
-// The front-end driver: start-up from the command line, the pre-buffer that
-// start-up and the command line fill with directive lines, and the walk of
-// one source file through the scanner, the preprocessor and the parser (or
-// the -E printer).
+// The front-end driver: start-up from the command line, which fills the
+// pre-buffer with directive lines, and the walk of one source file through
+// the scanner, the preprocessor and the parser (or the -E printer).
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -9,31 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "frontend.h"
-
-token *pre_buffer_begin;
-token **pre_buffer_next = &pre_buffer_begin;
-
-enum : int { PRE_BUFFER_SIZE = 4096 };
-
-// Each piece is tokenized at once as stream 0 and linked after the last.
-// A piece that does not fit is refused rather than cut: a cut directive
-// line would define something other than what was asked for.
-void add_pre_buffer(const char *format, ...)
-{
-	char buffer[PRE_BUFFER_SIZE];
-	va_list args;
-	va_start(args, format);
-	int length = vsnprintf(buffer, sizeof buffer, format, args);
-	va_end(args);
-	if (length >= PRE_BUFFER_SIZE)
-		die("error: pre-buffer text too long (%d characters, at most %d): %.40s...", length,
-		    PRE_BUFFER_SIZE - 1, buffer);
-	token *end;
-	token *begin = tokenize_buffer(buffer, size_t(length), &end);
-	*pre_buffer_next = begin;
-	pre_buffer_next = &end->next;
-}
+#include "driver/driver.h"
 
 // ---------------------------------------------------------------------------
 // -E output
@@ -277,8 +252,15 @@ static void fill_pre_buffer()
 		add_pre_buffer("%s", text);
 }
 
+void install_stage_hooks()
+{
+	install_parse_hooks();
+	install_check_hooks();
+}
+
 symbol_list corvel_initialize(int argc, char **argv, string_list *files)
 {
+	install_stage_hooks();
 	base_filename = "command-line";
 	init_symbols();
 	target_config(MACH_ARM64);

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string_view>
 
-#include "foundation.h"
+#include "lex/lex.h"
 
 namespace {
 

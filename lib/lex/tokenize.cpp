@@ -12,8 +12,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "foundation.h"
-#include "units.h"
+#include "lex/lex.h"
 
 token eof_token_entry = { {}, &eof_token_entry, {} };
 

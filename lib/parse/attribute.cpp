@@ -6,7 +6,7 @@
 // only skipped.
 #include <cstdio>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ token *handle_aligned_attribute(token *next, symbol *, decl_context *ctx)
 	if (is_special(next, '(')) {
 		expression *expr = nullptr;
 		next = paren_expression(next, &expr, "in attribute");
-		alignment = uint64_t(get_expression_value(expr));
+		alignment = uint64_t(ast_hooks.expression_value(expr));
 	}
 	if (!is_power_of_two(alignment)) {
 		warning(next->pos, "I don't like non-power-of-2 alignments");
@@ -202,16 +202,16 @@ token *handle_context_attribute(token *next, symbol *, decl_context *ctx)
 	tok = expect_token_op(tok, ',', "after context 1st argument");
 	tok = conditional_expression(tok, &second);
 	if (is_special(tok, ')')) {
-		record->in = int32_t(get_expression_value(first));
-		record->out = int32_t(get_expression_value(second));
+		record->in = int32_t(ast_hooks.expression_value(first));
+		record->out = int32_t(ast_hooks.expression_value(second));
 		return tok->next;
 	}
 	if (!is_special(tok, ','))
 		return expect_token_op(tok, ')', "after context 2nd argument");
 	tok = conditional_expression(tok->next, &third);
 	record->expression = first;
-	record->in = int32_t(get_expression_value(second));
-	record->out = int32_t(get_expression_value(third));
+	record->in = int32_t(ast_hooks.expression_value(second));
+	record->out = int32_t(ast_hooks.expression_value(third));
 	return expect_token_op(tok, ')', "after context 3rd argument");
 }
 

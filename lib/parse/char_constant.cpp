@@ -3,7 +3,7 @@
 // when the expression parser turns the tokens into a value.
 #include <cstring>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 

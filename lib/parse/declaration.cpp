@@ -2,7 +2,7 @@
 // declaration, member, parameter, cast and sizeof shares. Each function
 // takes the token where it starts and returns the first token it did not
 // consume; what it builds goes into the decl_context or a slot.
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 
@@ -640,7 +640,7 @@ token *handle_alignas_keyword(token *next, symbol *, decl_context *ctx)
 		tok = paren_expression(next, &expr, "after _Alignas");
 		if (!expr)
 			return tok;
-		alignment = get_expression_value(expr);
+		alignment = ast_hooks.expression_value(expr);
 	}
 	if (alignment < 0)
 		warning(next->pos, "non-positive alignment");

@@ -15,7 +15,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 symbol preprocessor_zero_symbol;
 
@@ -641,7 +641,7 @@ expression *floating_constant(token *tok)
 	expr->const_bits = CONST_FLOAT_LITERAL | CONST_ARITH_EXPR;
 	// A constant has the value of its type: 0.1f is the float nearest 0.1,
 	// so that 0.1f + 0.2f == 0.3f folds as C says.
-	expr->fvalue = round_to_rank(value, type);
+	expr->fvalue = parse_hooks.round_to_rank(value, type);
 	expr->ctype = type;
 	return expr;
 }

@@ -3,7 +3,7 @@
 // against the declared type is left to the initializer checks.
 #include <climits>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ bool is_brace_zero(const token *tok)
 // rather than cut down to some other element.
 int32_t designator_index(expression *expr, bool *fits)
 {
-	long long value = get_integer_constant_value(expr);
+	long long value = parse_hooks.integer_constant_value(expr);
 	if (value < INT32_MIN || value > INT32_MAX) {
 		corvel_error(expr->pos, "index out of range");
 		*fits = false;
@@ -184,7 +184,7 @@ token *parse_static_assertion(token *keyword, symbol_list *, void (*)(symbol *))
 	tok = expect_token_op(tok, ';', "after _Static_assert()");
 	if (!condition)
 		return tok;
-	long long value = get_integer_constant_value(condition);
+	long long value = parse_hooks.integer_constant_value(condition);
 	if (value == 0 && condition->type == EXPR_INTEGER) {
 		// The message's bytes are passed as an argument, never used as a format.
 		const char *text = message ? message->string->data : "";

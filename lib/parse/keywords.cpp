@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 

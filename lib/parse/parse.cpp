@@ -1,7 +1,7 @@
 // External declarations and function definitions: the entry of the parser
 // for one top-level construct, which the driver calls until the end of the
 // input and the statement parser calls for block-scope declarations.
-#include "frontend.h"
+#include "parse/parse.h"
 
 symbol *current_function;
 symbol_list *function_symbol_list;

@@ -1,6 +1,7 @@
 // Pieces of the declaration parser that every parser level relies on: the
-// expect step, its error token, and the integer types by size.
-#include "frontend.h"
+// expect step, its error token, the integer types by size, and the hooks
+// by which the parser reaches the checker.
+#include "parse/parse.h"
 
 token error_token = { { TOKEN_SILENT_ERROR, 0, 0, 0, 0, 0, 0 }, nullptr, { nullptr } };
 
@@ -38,3 +39,5 @@ symbol *integer_ctype_for_rank(int size, bool is_unsigned)
 {
 	return integer_types[is_unsigned][size + 2];
 }
+
+parse_hook_table parse_hooks;

@@ -4,7 +4,7 @@
 // case labels are node symbols bound in NS_JUMP_TARGET in the block scope
 // of the construct that owns them, so the innermost one is found by
 // ordinary lookup.
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 

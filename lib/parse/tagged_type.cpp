@@ -3,7 +3,7 @@
 // the range of their values. Layout waits for type examination.
 #include <climits>
 
-#include "frontend.h"
+#include "parse/parse.h"
 
 namespace {
 
@@ -184,7 +184,7 @@ token *parse_bitfield_width(token *colon, symbol *member, decl_context *ctx)
 	bitfield->ctype.modifiers = ctx->ctype.modifiers;
 	ctx->ctype.base_type = bitfield;
 
-	long long value = get_integer_constant_value(width);
+	long long value = parse_hooks.integer_constant_value(width);
 	position at = width ? width->pos : colon->pos;
 	bool named = member->ident != nullptr;
 	if (uint64_t(value) > INT_MAX || (value == 0 && named)) {
@@ -393,7 +393,7 @@ void retype_enumerators(symbol *tag, symbol *base)
 		}
 		symbol *old_view = integer_view(type);
 		if (base != &bad_ctype && old_view && old_view->bit_size > 0 && base->bit_size > 0)
-			fold_constant_cast(value, base, value, old_view);
+			parse_hooks.fold_constant_cast(value, base, value, old_view);
 		value->ctype = base;
 	}
 }
@@ -409,7 +409,7 @@ token *parse_enumerator(token *tok, symbol *tag, enum_range *range, expression *
 	if (is_special(tok, '=')) {
 		tok = conditional_expression(tok->next, &value);
 		if (value) {
-			number = get_expression_value(value);
+			number = ast_hooks.expression_value(value);
 			type = value->ctype ? value->ctype : &void_ctype;
 		} else {
 			number = 0;

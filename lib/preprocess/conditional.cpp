@@ -4,8 +4,9 @@
 // Each stream keeps its own stack of open conditionals (the directive tokens
 // themselves, retyped), so a conditional must close in the file that opened
 // it; false_nesting counts the skipped levels around the current point.
-#include "frontend.h"
-#include "units.h"
+#include "preprocess/preprocess.h"
+
+preprocess_hook_table preprocess_hooks;
 
 // The texts that replace a name tested by defined.
 static const char *const replace_with_bool[2] = { "0", "1" };
@@ -260,8 +261,8 @@ int expression_value(token **link)
 {
 	prepare_expression(link);
 	expression *expr = nullptr;
-	token *end = conditional_expression(*link, &expr);
+	token *end = preprocess_hooks.conditional_expression(*link, &expr);
 	if (end != &eof_token_entry)
 		corvel_error(end->pos, "garbage at end: %s", show_token_sequence(end));
-	return get_expression_value(expr) != 0;
+	return ast_hooks.expression_value(expr) != 0;
 }

@@ -1,6 +1,6 @@
 // #warning, #error, #pragma, #line, #ident and line markers. None of them
 // changes positions: diagnostics always count the physical lines.
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 int handle_warning(int, token **, token *directive)
 {

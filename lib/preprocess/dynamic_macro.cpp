@@ -5,8 +5,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "frontend.h"
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 namespace {
 

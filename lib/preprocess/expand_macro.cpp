@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 namespace {
 

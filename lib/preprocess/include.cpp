@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 // Layout of the path, in search order:
 //   slot 0                          the including file's directory

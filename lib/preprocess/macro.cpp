@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 ident_list macros;
 

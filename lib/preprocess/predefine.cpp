@@ -1,10 +1,39 @@
 // The predefined macros: what a C compiler of the selected target, data
 // model, operating system and standard defines before the first line.
 // Almost all are weak, so that a -D, #define or #undef of the same name
-// replaces them silently as long as nothing has used them yet.
+// replaces them silently as long as nothing has used them yet. They are
+// written as directive lines into the pre-buffer, which the command line's
+// -D, -U and -I fill too.
+#include <cstdarg>
 #include <cstdio>
 
-#include "units.h"
+#include "preprocess/preprocess.h"
+
+// The pre-buffer: start-up text, tokenized as stream 0 piece by piece, that
+// runs before the first source file.
+token *pre_buffer_begin;
+token **pre_buffer_next = &pre_buffer_begin;
+
+enum : int { PRE_BUFFER_SIZE = 4096 };
+
+// Each piece is tokenized at once as stream 0 and linked after the last.
+// A piece that does not fit is refused rather than cut: a cut directive
+// line would define something other than what was asked for.
+void add_pre_buffer(const char *format, ...)
+{
+	char buffer[PRE_BUFFER_SIZE];
+	va_list args;
+	va_start(args, format);
+	int length = vsnprintf(buffer, sizeof buffer, format, args);
+	va_end(args);
+	if (length >= PRE_BUFFER_SIZE)
+		die("error: pre-buffer text too long (%d characters, at most %d): %.40s...", length,
+		    PRE_BUFFER_SIZE - 1, buffer);
+	token *end;
+	token *begin = tokenize_buffer(buffer, size_t(length), &end);
+	*pre_buffer_next = begin;
+	pre_buffer_next = &end->next;
+}
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "units.h"
+#include "preprocess/preprocess.h"
 
 int false_nesting;
 unsigned char expanding;

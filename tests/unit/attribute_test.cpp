@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

@@ -6,7 +6,7 @@
 // 0, under &, |, ^, ?:, ==, != and assignment.
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

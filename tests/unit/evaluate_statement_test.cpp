@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

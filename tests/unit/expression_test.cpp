@@ -7,7 +7,7 @@
 // byte, zero-extended.
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 #include "tree_shape.h"
 

@@ -5,7 +5,7 @@
 // designator, "[a...b]=" an index designator, a value its integer.
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // unsigned zero-extended), any other index is widened to ssize_t and
 // multiplied; a difference of pointers is divided by the element size.
 // LP64 target (arm64): int 4 bytes, pointers and ssize_t 8 bytes.
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

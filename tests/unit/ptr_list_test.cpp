@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation.h"
+#include "ast/ast.h"
 
 namespace {
 

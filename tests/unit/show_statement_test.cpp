@@ -8,7 +8,7 @@
 #include <regex>
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

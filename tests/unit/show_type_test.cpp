@@ -1,4 +1,4 @@
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

@@ -4,7 +4,7 @@
 // message, as "line:column: severity: text" lines.
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 #include "tree_shape.h"
 

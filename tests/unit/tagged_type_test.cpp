@@ -10,7 +10,7 @@
 
 #include <gmock/gmock.h>
 
-#include "frontend.h"
+#include "driver/driver.h"
 #include "target_state.h"
 
 namespace {

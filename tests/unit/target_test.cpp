@@ -7,7 +7,7 @@
 #include <string>
 
 #include "target_state.h"
-#include "frontend.h"
+#include "driver/driver.h"
 
 namespace {
 

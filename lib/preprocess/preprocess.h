@@ -1,100 +1,14 @@
-// Subsystem 2 of corvel: the units built as separate objects of the library
-// (driver and diagnostics, preprocessor, predefined macros, printers, ...).
-// Each section lists one unit's records and functions.
+// The preprocess stage: directives, macros and their expansion, includes,
+// conditionals, predefined and dynamic macros, and the pre-buffer that
+// start-up fills with directive lines. Each file below has its own section;
+// what one file calls in another is declared in the callee's section.
 #pragma once
 
-#include "foundation.h"
+#include "ast/ast.h"
 
 // ---------------------------------------------------------------------------
-// diagnostics.cpp (driver-unit): compiler-style messages and error limits
-// ---------------------------------------------------------------------------
-
-// Bit 0: an error since it was last cleared; bit 1: a file was read with errors.
-extern int has_error;
-// Name of the file being processed; compared by identity with stream names.
-extern const char *base_filename;
-
-void info(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
-void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
-void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
-[[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
-[[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
-// An error at the expression; the expression's type becomes bad_ctype.
-void expression_error(expression *expr, const char *format, ...) CORVEL_PRINTF(2, 3);
-
-// ---------------------------------------------------------------------------
-// driver.cpp (driver-unit): the front-end driver
-// ---------------------------------------------------------------------------
-
-// The pre-buffer: start-up text tokenized as stream 0, piece after piece.
-extern token *pre_buffer_begin;
-extern token **pre_buffer_next;
-
-void add_pre_buffer(const char *format, ...) CORVEL_PRINTF(1, 2);
-
-// The source file names of the command line, in order.
-typedef list<char> string_list;
-
-// Reads the command line, defines the predefined macros and runs the
-// pre-buffer; returns the top-level symbols of the -include files.
-symbol_list corvel_initialize(int argc, char **argv, string_list *files);
-// One source file's top-level symbols: with its tokens kept, released
-// (unchecked) or released and checked.
-symbol_list corvel_keep_tokens(const char *name);
-symbol_list __corvel(const char *name);
-symbol_list corvel(const char *name);
-
-// ---------------------------------------------------------------------------
-// show_type.cpp (tree-print-unit): printers of types
-// ---------------------------------------------------------------------------
-
-// A type text grows from the middle of its area in both directions.
-enum : size_t { TYPE_TEXT_AREA = 1024 };
-struct type_text {
-	char *area;
-	size_t size;
-	char *start;
-	char *end;
-};
-
-void prepend(type_text *text, const char *format, ...) CORVEL_PRINTF(2, 3);
-void append(type_text *text, const char *format, ...) CORVEL_PRINTF(2, 3);
-void do_show_type(symbol *sym, type_text *text);
-const char *show_typename(symbol *sym);
-void show_type(symbol *sym);
-const char *modifier_string(uint64_t modifiers);
-const char *modifier_name(uint64_t modifiers);
-const char *show_as(const ident *as);
-const char *builtin_typename(const symbol *sym);
-const char *builtin_type_suffix(const symbol *sym);
-const char *builtin_ctypename(const ctype *type);
-// Dumps a symbol and its chain of base types to standard error; symbols are
-// named by their creation number, so the dump is the same from run to run.
-void debug_symbol(symbol *sym);
-// The place of a symbol in the order the symbol allocator made it, from 1;
-// 0 for the built-in records. Stands in for an address in debug output.
-long symbol_creation_number(const symbol *sym);
-
-// ---------------------------------------------------------------------------
-// show_statement.cpp (tree-print-unit): pseudo-assembly of evaluated trees
-// ---------------------------------------------------------------------------
-
-// Each printer returns the register ("v%d") holding its result, 0 for none.
-int show_statement(statement *stmt);
-int show_expression(expression *expr);
-int show_symbol_expr(symbol *sym);
-int show_symbol_expr_init(symbol *sym);
-void show_initializer_expr(expression *list, symbol *sym);
-// A symbol's type text, then its members, body or initializer.
-void show_symbol(symbol *sym);
-void show_symbol_list(symbol_list list);
-
-// ---------------------------------------------------------------------------
-// The preprocessor (preprocess-unit). Each file below has its own section;
-// what one file calls in another is declared in the callee's section.
-// ---------------------------------------------------------------------------
-
 // preprocess.cpp: the main walk, directive dispatch, show_token_sequence
+// ---------------------------------------------------------------------------
 
 // Expands the identifier at the link when it names a macro, as the main walk
 // does; 0 when it was replaced by an expansion that must be rescanned from
@@ -121,7 +35,9 @@ void init_preprocessor();
 // Something outside a candidate include guard was met in the stream.
 void mark_outside_guard(int stream);
 
+// ---------------------------------------------------------------------------
 // macro.cpp: macro definitions, #define/#undef, the predefine family, dumps
+// ---------------------------------------------------------------------------
 
 // Fields of a parameter count token (TOKEN_ARG_COUNT): the head token holds
 // the number of parameters in the low bits, each parameter's token its uses.
@@ -155,7 +71,9 @@ int token_list_different(const token *a, const token *b);
 void dump_macro_definitions();
 void dump_macro(symbol *sym);
 
+// ---------------------------------------------------------------------------
 // expand_macro.cpp: macro expansion
+// ---------------------------------------------------------------------------
 
 // One argument of the invocation being expanded, per parameter.
 struct macro_argument {
@@ -173,7 +91,9 @@ enum : int { MAX_EXPANSION_DEPTH = 1000 };
 int expand(token **link, symbol *sym);
 token *collect_arg(token *prev, int vararg, const token *name, int shared_uses);
 
+// ---------------------------------------------------------------------------
 // dynamic_macro.cpp: __LINE__, __FILE__, __COUNTER__, __has_... and friends
+// ---------------------------------------------------------------------------
 
 void expand_line(token *tok, symbol *sym);
 void expand_file(token *tok, symbol *sym);
@@ -187,7 +107,9 @@ int expand_has_builtin(token *tok, macro_argument *args);
 int expand_has_extension(token *tok, macro_argument *args);
 int expand_has_feature(token *tok, macro_argument *args);
 
+// ---------------------------------------------------------------------------
 // include.cpp: #include, #include_next and the include path
+// ---------------------------------------------------------------------------
 
 // The include path: one directory per slot, searched from a start slot up to
 // the first empty slot. Slot 0 holds the directory of the including file (the
@@ -212,7 +134,9 @@ int handle_add_dirafter(int stream, token **link, token *directive);
 int handle_split_include(int stream, token **link, token *directive);
 int handle_nostdinc(int stream, token **link, token *directive);
 
+// ---------------------------------------------------------------------------
 // conditional.cpp: #if, #ifdef, #ifndef, #elif, #else, #endif, include guards
+// ---------------------------------------------------------------------------
 
 int handle_if(int stream, token **link, token *directive);
 int handle_ifdef(int stream, token **link, token *directive);
@@ -224,7 +148,9 @@ int handle_endif(int stream, token **link, token *directive);
 // tokens stay in the line.
 int expression_value(token **link);
 
+// ---------------------------------------------------------------------------
 // directive.cpp: #error, #warning, #pragma, #line, #ident
+// ---------------------------------------------------------------------------
 
 int handle_warning(int stream, token **link, token *directive);
 int handle_error(int stream, token **link, token *directive);
@@ -234,7 +160,25 @@ int handle_line(int stream, token **link, token *directive);
 int handle_ident(int stream, token **link, token *directive);
 
 // ---------------------------------------------------------------------------
-// predefine.cpp (predefine-unit): the predefined macros
+// predefine.cpp: the predefined macros and the pre-buffer
 // ---------------------------------------------------------------------------
 
+// The pre-buffer: start-up text tokenized as stream 0, piece after piece.
+extern token *pre_buffer_begin;
+extern token **pre_buffer_next;
+
+void add_pre_buffer(const char *format, ...) CORVEL_PRINTF(1, 2);
+
 void predefined_macros();
+
+// ---------------------------------------------------------------------------
+// conditional.cpp (preprocess_hooks): the calls into the stages above,
+// installed at start-up by install_stage_hooks
+// ---------------------------------------------------------------------------
+
+// The #if expression is read by the parser's conditional-expression rule
+// and valued by the checker (through ast_hooks.expression_value).
+struct preprocess_hook_table {
+	token *(*conditional_expression)(token *tok, expression **slot);   // conditional_expression
+};
+extern preprocess_hook_table preprocess_hooks;

@@ -1,25 +1,20 @@
-// Foundations of corvel: allocators, input streams, the token scanner and
-// identifier table, token display, pointer lists, scopes and symbols.
-// This header is the map of the subsystem; each section lists the records
-// and functions of one source file.
+// The basic stage: internal faults, long double constants, block allocators,
+// source positions, input streams and the character reader, pointer lists,
+// diagnostics, targets and options. Every other stage builds on it.
+// This header is the map of the stage; each section lists the records and
+// functions of one source file.
 #pragma once
 
 #include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 
-// Records specified by later subsystems; only their addresses pass through here.
-struct expression;
-struct statement;
-struct entrypoint;
-struct pseudo;
-struct symbol_hooks;
+// Records of the stages above; only their addresses pass through here.
+struct asm_operand;
+struct builtin_fn;
+struct ident;
 struct symbol;
-struct scope;
-struct stream;
 struct token;
-
-typedef pseudo *pseudo_t;
 
 #define CORVEL_PRINTF(fmt, args) __attribute__((format(printf, fmt, args)))
 
@@ -120,11 +115,14 @@ void *xmemdup(const void *source, size_t length);
 char *xstrdup(const char *text);
 char *alloc_vprintf(const char *format, va_list args) CORVEL_PRINTF(1, 0);
 char *alloc_printf(const char *format, ...) CORVEL_PRINTF(1, 2);
+DECLARE_ALLOCATOR(bytes, bytes_record)
 
 // ---------------------------------------------------------------------------
-// tokenize.cpp (records): positions, tokens, identifiers, strings
+// Source positions: the scanner gives each token one, diagnostics print them
 // ---------------------------------------------------------------------------
 
+// The kind of token at a position; a position carries it, so that a
+// silent error position can be told from the others.
 enum token_type : unsigned {
 	TOKEN_END_OF_INPUT,
 	TOKEN_SILENT_ERROR,
@@ -159,43 +157,6 @@ enum token_type : unsigned {
 	TOKEN_COND_ELSE,
 };
 
-// Operator codes of 256 and more index `combinations`.
-enum special_code : int {
-	SPECIAL_BASE = 256,
-	SPECIAL_PLUS_ASSIGN = SPECIAL_BASE,
-	SPECIAL_PLUS_PLUS,
-	SPECIAL_MINUS_ASSIGN,
-	SPECIAL_MINUS_MINUS,
-	SPECIAL_ARROW,
-	SPECIAL_STAR_ASSIGN,
-	SPECIAL_SLASH_ASSIGN,
-	SPECIAL_PERCENT_ASSIGN,
-	SPECIAL_LESS_EQUAL,
-	SPECIAL_GREATER_EQUAL,
-	SPECIAL_EQUAL_EQUAL,
-	SPECIAL_NOT_EQUAL,
-	SPECIAL_AMP_AMP,
-	SPECIAL_AMP_ASSIGN,
-	SPECIAL_BAR_BAR,
-	SPECIAL_BAR_ASSIGN,
-	SPECIAL_CARET_ASSIGN,
-	SPECIAL_HASH_HASH,
-	SPECIAL_LESS_LESS,
-	SPECIAL_GREATER_GREATER,
-	SPECIAL_DOT_DOT,
-	SPECIAL_LESS_LESS_ASSIGN,
-	SPECIAL_GREATER_GREATER_ASSIGN,
-	SPECIAL_ELLIPSIS,
-	SPECIAL_ARG_SEPARATOR,   // the empty text; never made
-	SPECIAL_UNSIGNED_LESS,
-	SPECIAL_UNSIGNED_GREATER,
-	SPECIAL_UNSIGNED_LESS_EQUAL,
-	SPECIAL_UNSIGNED_GREATER_EQUAL,
-	SPECIAL_COUNT = SPECIAL_UNSIGNED_GREATER_EQUAL - SPECIAL_BASE + 1,
-};
-
-extern const char combinations[SPECIAL_COUNT][4];
-
 // One 64-bit value, passed by value.
 struct position {
 	uint64_t type : 6;
@@ -211,56 +172,6 @@ static_assert(sizeof(position) == 8);
 enum : unsigned { STREAM_NONE = 16383 };   // all ones in the stream field
 
 inline bool is_silent(position pos) { return pos.type == TOKEN_SILENT_ERROR; }
-
-enum ident_flags : uint8_t {
-	IDENT_TAINTED = 0x1,
-	IDENT_RESERVED = 0x2,
-	IDENT_KEYWORD = 0x4,
-};
-
-// The length is kept in 16 bits so that a 256-character name (the longest
-// the scanner makes) and longer names made by pasting stay exact.
-struct ident {
-	ident *hash_next;
-	symbol *symbols;
-	uint16_t length;
-	uint8_t flags;
-	char name[];   // the bytes and at least one zero byte
-};
-
-enum : unsigned { IDENT_HASH_SIZE = 8192, MAX_IDENT_LENGTH = 65535 };
-
-struct string_record {
-	uint32_t length : 31;   // bytes including the terminating zero
-	uint32_t immutable : 1;
-	char data[];
-};
-
-struct token {
-	position pos;
-	token *next;
-	union {
-		::ident *ident;
-		const char *number_text;
-		string_record *string;
-		char embedded[4];
-		int special;
-		unsigned argnum;
-		unsigned arg_counts;
-	};
-};
-
-inline token_type token_type_of(const token *t) { return token_type(t->pos.type); }
-// The operator or punctuator `code`.
-inline bool is_special(const token *t, int code)
-{
-	return token_type_of(t) == TOKEN_SPECIAL && t->special == code;
-}
-
-DECLARE_ALLOCATOR(ident, ident)
-DECLARE_ALLOCATOR(token, token)
-DECLARE_ALLOCATOR(string, string_record)
-DECLARE_ALLOCATOR(bytes, bytes_record)
 
 // ---------------------------------------------------------------------------
 // stream.cpp: input streams and the character reader
@@ -348,85 +259,6 @@ inline position reader_position(const scan_state *state)
 }
 
 // ---------------------------------------------------------------------------
-// tokenize.cpp: the token scanner and identifier table
-// ---------------------------------------------------------------------------
-
-enum char_class_bits : unsigned char {
-	CC_LETTER = 0x1,
-	CC_DIGIT = 0x2,
-	CC_HEX = 0x4,
-	CC_EXPONENT = 0x8,
-	CC_DOT = 0x10,
-	CC_OPERATOR2 = 0x20,
-	CC_QUOTE = 0x40,
-};
-extern const unsigned char char_class[256];
-
-extern token eof_token_entry;
-extern ident *ident_hash_table[IDENT_HASH_SIZE];
-extern int ident_hits, ident_misses;
-
-enum : int { MAX_NUMBER_LENGTH = 4095, MAX_STRING_LENGTH = 8191, MAX_IDENT_SCAN = 256 };
-
-token *tokenize(const position *include_pos, const char *name, int fd, token *end_token,
-                const char **next_path);
-token *tokenize_buffer(const char *text, unsigned long length, token **end_token);
-ident *built_in_ident(const char *name);
-ident *lookup_ident(const char *name, size_t length);
-void insert_static_ident(ident *record);
-token *token_for_ident(int stream, ident *id);
-int hex_digit_value(int c);
-void report_identifier_stats();
-
-// The static identifiers, compared by address elsewhere.
-#define STATIC_IDENTS(X)                                                         \
-	X(sizeof_ident, "sizeof", 1) X(if_ident, "if", 1) X(else_ident, "else", 1) X(return_ident, "return", 1) \
-	X(switch_ident, "switch", 1) X(case_ident, "case", 1) X(default_ident, "default", 1)               \
-	X(break_ident, "break", 1) X(continue_ident, "continue", 1) X(for_ident, "for", 1)                 \
-	X(while_ident, "while", 1) X(do_ident, "do", 1) X(goto_ident, "goto", 1) X(struct_ident, "struct", 0)    \
-	X(union_ident, "union", 0) X(enum_ident, "enum", 0) X(__attribute_ident, "__attribute", 0)         \
-	X(__attribute___ident, "__attribute__", 0) X(volatile_ident, "volatile", 0)                  \
-	X(__volatile_ident, "__volatile", 0) X(__volatile___ident, "__volatile__", 0)                \
-	X(double_ident, "double", 0) X(static_ident, "static", 0) X(restrict_ident, "restrict", 0)         \
-	X(__restrict_ident, "__restrict", 0) X(__restrict___ident, "__restrict__", 0)                \
-	X(_Bool_ident, "_Bool", 0) X(_Complex_ident, "_Complex", 1) X(_Imaginary_ident, "_Imaginary", 1)   \
-	X(_Alignas_ident, "_Alignas", 0) X(_Alignof_ident, "_Alignof", 1) X(_Atomic_ident, "_Atomic", 0)   \
-	X(_Generic_ident, "_Generic", 1) X(_Noreturn_ident, "_Noreturn", 0)                          \
-	X(_Static_assert_ident, "_Static_assert", 1) X(_Thread_local_ident, "_Thread_local", 0)      \
-	X(L_ident, "L", 0) X(asm_ident, "asm", 0) X(__asm_ident, "__asm", 1) X(__asm___ident, "__asm__", 1)      \
-	X(alignof_ident, "alignof", 0) X(__alignof_ident, "__alignof", 1)                            \
-	X(__alignof___ident, "__alignof__", 1) X(__sizeof_ptr___ident, "__sizeof_ptr__", 1)          \
-	X(__builtin_types_compatible_p_ident, "__builtin_types_compatible_p", 1)               \
-	X(__builtin_offsetof_ident, "__builtin_offsetof", 1) X(__label___ident, "__label__", 1)      \
-	X(defined_ident, "defined", 0) X(once_ident, "once", 0) X(c_alignas_ident, "c_alignas", 0)         \
-	X(c_alignof_ident, "c_alignof", 0) X(c_generic_selections_ident, "c_generic_selections", 0)  \
-	X(c_static_assert_ident, "c_static_assert", 0) X(pragma_ident, "__pragma__", 0)              \
-	X(__VA_ARGS___ident, "__VA_ARGS__", 0) X(__func___ident, "__func__", 0)                      \
-	X(__FUNCTION___ident, "__FUNCTION__", 0) X(__PRETTY_FUNCTION___ident, "__PRETTY_FUNCTION__", 0) \
-	X(__context___ident, "__context__", 1) X(__range___ident, "__range__", 1)                    \
-	X(memset_ident, "memset", 0) X(memcpy_ident, "memcpy", 0) X(copy_to_user_ident, "copy_to_user", 0) \
-	X(copy_from_user_ident, "copy_from_user", 0) X(main_ident, "main", 0)                        \
-	X(__assume_ident, "__assume", 0) X(__assert_ident, "__assert", 0)                            \
-	X(__assert_eq_ident, "__assert_eq", 0) X(__assert_const_ident, "__assert_const", 0)
-
-#define DECLARE_STATIC_IDENT(name, text, reserved) extern ident name;
-STATIC_IDENTS(DECLARE_STATIC_IDENT)
-#undef DECLARE_STATIC_IDENT
-
-extern ident *const static_idents[];
-enum : int { STATIC_IDENT_COUNT = 69 };
-
-// ---------------------------------------------------------------------------
-// show_token.cpp: token and identifier display
-// ---------------------------------------------------------------------------
-
-const char *show_special(int code);
-const char *show_ident(const ident *id);
-const char *show_string(const string_record *s);
-const char *show_token(const token *t);
-const char *quote_token(const token *t);
-
-// ---------------------------------------------------------------------------
 // ptr_list.cpp: pointer lists
 // ---------------------------------------------------------------------------
 
@@ -495,13 +327,6 @@ template <class T>
 struct list {
 	ptr_list *head;
 };
-
-typedef list<symbol> symbol_list;
-typedef list<statement> statement_list;
-typedef list<expression> expression_list;
-typedef list<ident> ident_list;
-struct context;
-typedef list<context> context_list;
 
 // Cursor over one list, forward or backward.
 template <class T, bool Backward = false>
@@ -662,340 +487,27 @@ template <class T> T *untag(T *entry) { return reinterpret_cast<T *>(reinterpret
 template <class T> unsigned long tag_of(T *entry) { return reinterpret_cast<uintptr_t>(entry) & 3; }
 
 // ---------------------------------------------------------------------------
-// scope.cpp: scopes
+// diagnostics.cpp: compiler-style messages and error limits
 // ---------------------------------------------------------------------------
 
-struct scope {
-	symbol_list symbols;
-	scope *enclosing;
-};
+// Bit 0: an error since it was last cleared; bit 1: a file was read with errors.
+extern int has_error;
+// Name of the file being processed; compared by identity with stream names.
+extern const char *base_filename;
 
-DECLARE_ALLOCATOR(scope, scope)
+void info(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+[[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
+[[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
 
-extern scope builtin_scope_record;
-extern scope *block_scope, *function_scope, *file_scope, *global_scope, *label_scope;
-
-scope *new_file_scope();
-void open_file_scope();
-void close_file_scope();
-void push_block_scope();
-void pop_block_scope();
-void push_function_scope();
-void pop_function_scope();
-void push_label_scope();
-void pop_label_scope();
-void add_symbol_to_scope(symbol *sym, scope *s);
-void set_symbol_block_scope(symbol *sym);
-void move_symbol_to_scope(symbol *sym, scope *s);
-bool scope_is_not_current_block(scope *s);
-bool scope_is_visible_from(scope *outer, scope *inner);
+// The error step of corvel_error with the arguments already gathered.
+void corvel_verror(position pos, const char *format, va_list args);
 
 // ---------------------------------------------------------------------------
-// symbol.cpp: symbols, their kinds and namespaces, binding and lookup
+// target.cpp: target selection; the descriptions themselves are rows
+// that the checker fills (target_builtin.cpp)
 // ---------------------------------------------------------------------------
-
-enum symbol_kind : uint8_t {
-	SYM_UNINITIALIZED,
-	SYM_PREPROCESSOR,
-	SYM_BASETYPE,
-	SYM_NODE,
-	SYM_POINTER,
-	SYM_FUNCTION,
-	SYM_ARRAY,
-	SYM_STRUCT,
-	SYM_UNION,
-	SYM_ENUM,
-	SYM_TYPEOF,
-	SYM_BITFIELD,
-	SYM_LABEL,
-	SYM_RESTRICT,
-	SYM_FOULED,
-	SYM_KEYWORD,
-	SYM_BAD,
-};
-
-enum symbol_namespace : unsigned {
-	NS_NONE = 0,
-	NS_MACRO = 1,
-	NS_TYPENAME = 2,
-	NS_TAG = 4,
-	NS_LABEL = 8,
-	NS_ORDINARY = 16,
-	NS_JUMP_TARGET = 32,
-	NS_DIRECTIVE = 64,
-	NS_UNDEF = 128,
-	NS_KEYWORD = 256,
-};
-
-enum macro_strength : unsigned {
-	MACRO_WEAK = 0,
-	MACRO_NORMAL = 1,
-	MACRO_STRONG = 2,
-};
-
-// Modifier bits of a ctype.
-enum : uint64_t {
-	MOD_AUTO = 0x1,
-	MOD_REGISTER = 0x2,
-	MOD_STATIC = 0x4,
-	MOD_EXTERN = 0x8,
-	MOD_TOPLEVEL = 0x10,
-	MOD_TLS = 0x20,
-	MOD_INLINE = 0x40,
-	MOD_ASSIGNED = 0x80,
-	MOD_ADDRESSABLE = 0x100,
-	MOD_CONST = 0x200,
-	MOD_VOLATILE = 0x400,
-	MOD_RESTRICT = 0x800,
-	MOD_ATOMIC = 0x1000,
-	MOD_SIGNED = 0x2000,
-	MOD_UNSIGNED = 0x4000,
-	MOD_EXPLICITLY_SIGNED = 0x8000,
-	MOD_GNU_INLINE = 0x10000,
-	MOD_USERTYPE = 0x20000,
-	MOD_UNUSED = 0x400000,
-	MOD_SAFE = 0x800000,
-	MOD_PURE = 0x1000000,
-	MOD_BITWISE = 0x2000000,
-	MOD_NOCAST = 0x4000000,
-	MOD_NODEREF = 0x8000000,
-	MOD_NORETURN = 0x10000000,
-	MOD_EXTERNALLY_VISIBLE = 0x20000000,
-};
-
-// Storage bits that a node chain does not pass on to the symbol it folds into.
-constexpr uint64_t MOD_NON_INHERITED = MOD_AUTO | MOD_REGISTER | MOD_STATIC | MOD_EXTERN |
-                                       MOD_TOPLEVEL | MOD_INLINE;
-static_assert(MOD_NON_INHERITED == 0x5F);
-
-struct context {
-	::expression *expression;
-	int32_t in;
-	int32_t out;
-};
-
-DECLARE_ALLOCATOR(context, context)
-
-struct ctype {
-	symbol *base_type;
-	uint64_t modifiers;
-	uint64_t alignment;
-	context_list contexts;
-	ident *address_space;
-};
-
-// Bits of symbol::flags; bits 0-7 are the bit offset of a bit-field.
-enum : uint32_t {
-	SYMBOL_BIT_OFFSET_MASK = 0xff,
-	SYMBOL_NOT_LINEARIZABLE = 1u << 8,
-	SYMBOL_VARIADIC = 1u << 9,
-	SYMBOL_INIT_LINEARIZED = 1u << 10,
-	SYMBOL_EXAMINED = 1u << 11,
-	SYMBOL_INLINING = 1u << 12,
-	SYMBOL_EVALUATED = 1u << 13,
-	SYMBOL_HAS_FLEX_ARRAY = 1u << 14,
-	// Set only while a member lookup of the checker runs, on the
-	// aggregates it has entered.
-	SYMBOL_MEMBERS_WALKED = 1u << 15,
-	SYMBOL_DESIGNATED_INIT = 1u << 16,
-	SYMBOL_FORCED_ARG = 1u << 17,
-	SYMBOL_QUEUED_INLINE = 1u << 18,
-	SYMBOL_BUILTIN = 1u << 19,
-	SYMBOL_TO_RENAME = 1u << 20,
-	SYMBOL_PACKED = 1u << 21,
-	SYMBOL_TRANSPARENT_UNION = 1u << 22,
-	SYMBOL_RANK_SHIFT = 23,
-	SYMBOL_RANK_MASK = 7u << 23,
-};
-
-enum : uint8_t {
-	DISSECT_EXAMINED = 0x1,
-	DISSECT_MEMBERS_REPORTED = 0x2,
-	// Set only while a walk of the cross-reference walker through nested
-	// members runs, on the aggregates it has entered.
-	DISSECT_MEMBERS_WALKED = 0x4,
-};
-
-// Hooks of dynamic macros and directives; their routines belong to the preprocessor.
-// An argument hook gets the name token and the macro's argument records.
-struct macro_argument;
-typedef void (*macro_expand_simple_fn)(token *tok, symbol *sym);
-typedef int (*macro_expand_args_fn)(token *tok, macro_argument *args);
-typedef int (*directive_handler_fn)(int stream, token **line, token *tok);
-struct basic_block;
-
-struct symbol {
-	symbol_kind type;
-	unsigned ns : 9;   // the symbol's namespace bits ("namespace" is taken in C++)
-	unsigned used : 1;
-	unsigned macro_strength : 2;
-	unsigned enumerator : 1;
-	unsigned bound : 1;
-	position pos;
-	position end_position;
-	::ident *ident;
-	symbol *next_same_ident;
-	symbol *replacement;
-	::scope *scope;
-	union {
-		symbol *earlier_decl;
-		symbol *next_member;
-	};
-	symbol_hooks *hooks;
-	union {
-		struct {   // NS_MACRO
-			token *expansion;
-			token *arglist;
-			::scope *used_in;
-			macro_expand_simple_fn expand_simple;
-			macro_expand_args_fn expand_with_args;
-		};
-		struct {   // NS_DIRECTIVE
-			directive_handler_fn handler;
-			int32_t normal;
-		};
-		struct {   // SYM_LABEL
-			::scope *label_use_scope;
-			position label_use_pos;
-			uint64_t label_modifiers;
-		};
-		struct {   // objects and types
-			int64_t offset;
-			int32_t bit_size;
-			uint32_t flags;
-			expression *array_size;
-			::ctype ctype;
-			symbol_list arguments;
-			::statement *statement;   // function body, label statement, switch
-			symbol_list symbols;
-			::statement *inline_body;
-			symbol_list inline_symbols;
-			expression *initializer;
-			::entrypoint *entrypoint;
-			symbol *definition;
-			union {
-				basic_block *label_block;
-				struct {
-					uint8_t dissect_kind;
-					uint8_t dissect_state;
-				};
-			};
-			pseudo_t pseudo;
-		};
-	};
-};
-
-// A label's statement shares the place of an object's: the label layout is
-// only three fields long, so `statement` lies beyond them in both.
-static_assert(offsetof(symbol, statement) > offsetof(symbol, label_modifiers));
-
-DECLARE_ALLOCATOR(symbol, symbol)
-
-inline int symbol_rank(const symbol *sym)
-{
-	int r = (sym->flags >> SYMBOL_RANK_SHIFT) & 7;
-	return r >= 4 ? r - 8 : r;
-}
-inline void set_symbol_rank(symbol *sym, int rank)
-{
-	sym->flags = (sym->flags & ~SYMBOL_RANK_MASK) | ((uint32_t(rank) & 7) << SYMBOL_RANK_SHIFT);
-}
-
-extern symbol_list translation_unit_used_list;
-extern ident bad_address_space;
-
-symbol *alloc_symbol(position pos, int kind);
-context *new_context_record();
-symbol *lookup_symbol(ident *id, unsigned ns_mask);
-void bind_symbol(symbol *sym, ident *id, unsigned ns);
-void attach_symbol_to_ident(symbol *sym, ident *id, unsigned ns, scope *s);
-symbol *create_symbol(int stream, const char *name, int kind, unsigned ns);
-void link_earlier_declaration(symbol *sym);
-void merge_node_qualifiers(symbol *sym, symbol *base);
-symbol *note_inline_use(symbol *sym);
-const char *symbol_kind_name(unsigned kind);
-void init_symbols();
-
-// ---------------------------------------------------------------------------
-// ctype.cpp: the built-in C types and their table
-// examine_type.cpp: type examination (sizes, alignment, member layout)
-// ---------------------------------------------------------------------------
-
-// Type-size variables; target_init adjusts them before init_ctype reads them.
-extern int bits_in_bool, bits_in_char, bits_in_short, bits_in_int, bits_in_long, bits_in_longlong;
-extern int max_int_alignment;
-extern int bits_in_float, bits_in_double, bits_in_longdouble, max_fp_alignment;
-extern int bits_in_pointer, pointer_alignment;
-extern int bits_in_enum, enum_alignment;
-extern int max_alignment;
-
-// The abstract bases of every integer and every floating type.
-extern symbol int_type, fp_type;
-
-#define BUILTIN_CTYPES(X)                                                                  \
-	X(bool_ctype) X(void_ctype) X(type_ctype) X(incomplete_ctype) X(auto_type_ctype)   \
-	X(bad_ctype) X(char_ctype) X(schar_ctype) X(uchar_ctype) X(short_ctype)            \
-	X(sshort_ctype) X(ushort_ctype) X(int_ctype) X(sint_ctype) X(uint_ctype)           \
-	X(long_ctype) X(slong_ctype) X(ulong_ctype) X(llong_ctype) X(sllong_ctype)         \
-	X(ullong_ctype) X(int128_ctype) X(sint128_ctype) X(uint128_ctype) X(float_ctype)   \
-	X(double_ctype) X(ldouble_ctype) X(float32_ctype) X(float32x_ctype)                \
-	X(float64_ctype) X(float64x_ctype) X(float128_ctype) X(string_ctype) X(ptr_ctype)  \
-	X(null_ctype) X(label_ctype) X(symbol_address_ctype) X(schar_pointer_ctype)        \
-	X(short_pointer_ctype) X(int_pointer_ctype) X(uint_pointer_ctype)                  \
-	X(long_pointer_ctype) X(ulong_pointer_ctype) X(llong_pointer_ctype)                \
-	X(ullong_pointer_ctype) X(size_t_pointer_ctype) X(intmax_pointer_ctype)            \
-	X(ptrdiff_pointer_ctype) X(const_ptr_ctype) X(const_string_ctype)                  \
-	X(const_wchar_pointer_ctype) X(const_void_ctype) X(const_char_ctype)               \
-	X(const_wchar_ctype) X(volatile_void_ctype) X(volatile_ptr_ctype)                  \
-	X(volatile_bool_ctype) X(volatile_bool_pointer_ctype)
-
-#define DECLARE_CTYPE(name) extern symbol name;
-BUILTIN_CTYPES(DECLARE_CTYPE)
-#undef DECLARE_CTYPE
-
-// Type aliases: each designates one of the built-in types above.
-#define CTYPE_ALIASES(X)                                                                   \
-	X(size_t_ctype) X(ssize_t_ctype) X(ptrdiff_ctype) X(intptr_ctype) X(uintptr_ctype) \
-	X(intmax_ctype) X(uintmax_ctype) X(int64_ctype) X(uint64_ctype) X(int32_ctype)     \
-	X(uint32_ctype) X(wchar_ctype) X(wint_ctype) X(fast8_ctype) X(ufast8_ctype)        \
-	X(fast16_ctype) X(ufast16_ctype) X(fast32_ctype) X(ufast32_ctype) X(fast64_ctype)  \
-	X(ufast64_ctype) X(sig_atomic_ctype)
-
-#define DECLARE_CTYPE_ALIAS(name) extern symbol *name;
-CTYPE_ALIASES(DECLARE_CTYPE_ALIAS)
-#undef DECLARE_CTYPE_ALIAS
-
-extern symbol_list restricted_types, fouled_types;
-
-void init_ctype();
-
-struct layout_state {
-	uint64_t max_align;
-	uint64_t next_bit;
-	int round_to_alignment;
-	uint8_t has_flex;
-	uint8_t packed;
-	symbol *flex_member;
-};
-
-symbol *examine_type_size(symbol *sym);
-symbol *examine_node_layout(symbol *sym);
-symbol *resolve_base_type(symbol *sym);
-symbol *examine_pointer_target(symbol *sym);
-void examine_aggregate_layout(symbol *sym, int is_struct);
-void place_struct_member(symbol *member, layout_state *state);
-void place_union_member(symbol *member, layout_state *state);
-void examine_anonymous_member(symbol *member);
-void new_fouled_twin(symbol *type);
-symbol *find_fouled_twin(symbol *type);
-
-// ---------------------------------------------------------------------------
-// target.cpp: target selection and data models
-// target_builtin.cpp: the descriptions of arm, arm64, bfin, i386, x86-64, x32
-// ---------------------------------------------------------------------------
-
-struct builtin_fn;
-struct asm_operand;
 
 enum machine_kind : int {
 	MACH_ARM, MACH_ARM64, MACH_I386, MACH_X86_64, MACH_MIPS32, MACH_MIPS64, MACH_PPC32,
@@ -1048,16 +560,14 @@ struct target_desc {
 extern const target_desc *arch_target;
 extern const target_desc target_default;
 extern const target_desc *targets[MACHINE_COUNT];
-extern const target_desc target_arm, target_arm64, target_bfin, target_i386, target_x86_64, target_x32;
 
 int parse_arch_name(const char *name);
 void parse_os_name(const char *name);
 void target_config(int machine);
-void target_init();
 
 // ---------------------------------------------------------------------------
-// options.cpp: option variables, option tables and their row handlers
-// command_line.cpp: handle_switch, the table matchers, handle_switch_finalize
+// options.cpp: option variables, option tables, their row handlers and
+// the table matchers
 // ---------------------------------------------------------------------------
 
 enum standard_kind : int {
@@ -1228,11 +738,6 @@ extern const option_flag debug_option_table[];
 extern const long_option long_option_table[];
 extern const option_value standard_table[];   // the dialect names of -std=
 
-// `slot` points into an argument vector that ends with a null pointer (as
-// main's does), `option` is *slot without its leading '-'. Returns the
-// last slot used: `slot`, or the next one when the option took a value.
-char **handle_switch(char *option, char **slot);
-void handle_switch_finalize();
 int match_flag_table(const char *argument, const char *word, const option_flag *table);
 int match_value_table(const char *argument, const char *text, const option_value *table,
                       int *variable);
