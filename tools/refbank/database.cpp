@@ -336,10 +336,8 @@ static void sync_stream_files()
 	if (!grown)
 		message(1, errno, "realloc");
 	stream_file_ids = static_cast<int64_t *>(grown);
-	step_query(stmt(STMT_BEGIN));
 	for (int i = synced_streams; i < input_stream_nr; i++)
 		stream_file_ids[i] = stream_identity(&input_streams[i]);
-	step_query(stmt(STMT_COMMIT));
 	synced_streams = input_stream_nr;
 }
 
@@ -439,11 +437,10 @@ void add_run(int, char **)
 	exec_sql("CREATE TABLE tempdb.refbank ( file INTEGER NOT NULL, line INTEGER NOT NULL, column INTEGER NOT NULL, symbol TEXT NOT NULL, kind INTEGER NOT NULL, context TEXT, mode INTEGER NOT NULL)");
 	prepare_add_statements();
 
-	dissect(&index_reporter, &add_files);
-
-	// The whole run's rows reach the index in one transaction, so an add
-	// that stops early leaves the index rows as they were.
+	// The whole add is one transaction, file identities included: an add
+	// that stops early, whatever the reason, leaves the index as it was.
 	step_query(stmt(STMT_BEGIN));
+	dissect(&index_reporter, &add_files);
 	exec_sql("INSERT OR IGNORE INTO refbank SELECT * FROM tempdb.refbank");
 	step_query(stmt(STMT_COMMIT));
 
