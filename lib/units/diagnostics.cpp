@@ -146,3 +146,9 @@ void expression_error(expression *expr, const char *format, ...)
 	va_end(args);
 	expr->ctype = &bad_ctype;
 }
+
+void forget_stream_name(const char *name)
+{
+	if (last == name)
+		last = nullptr;
+}

@@ -21,6 +21,9 @@ void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
 // An error at the expression; the expression's type becomes bad_ctype.
 void expression_error(expression *expr, const char *format, ...) CORVEL_PRINTF(2, 3);
+// The stream name is about to go away with its stream: the next stream name
+// at the same address must not count as the one the last note was for.
+void forget_stream_name(const char *name);
 
 // ---------------------------------------------------------------------------
 // driver.cpp (driver-unit): the front-end driver
@@ -43,6 +46,17 @@ symbol_list corvel_initialize(int argc, char **argv, string_list *files);
 symbol_list corvel_keep_tokens(const char *name);
 symbol_list __corvel(const char *name);
 symbol_list corvel(const char *name);
+
+// Reading many files in one run with the memory of the largest one.
+// `corvel_keep_startup`, once after `corvel_initialize`, keeps what the
+// start-up made; `corvel_drop_file`, after a file's symbols were used, gives
+// back everything the file made and puts every record of the start-up back
+// as it was, so the next file is read exactly as if it were the first. What
+// holds for the whole run stays: the identifiers, the diagnostics' limits and
+// error bits, __COUNTER__, and which files need no second reading. Symbol
+// lists of dropped files, and positions in their streams, are gone.
+void corvel_keep_startup();
+void corvel_drop_file();
 
 // ---------------------------------------------------------------------------
 // show_type.cpp (tree-print-unit): printers of types
@@ -201,6 +215,16 @@ extern const char **angle_includepath;
 extern const char **isys_includepath;
 extern const char **sys_includepath;
 extern const char **dirafter_includepath;
+
+// The include path and its insertion points, saved and put back whole (a
+// source file may change the path with the #add_ directives).
+struct include_path_state {
+	const char *slots[INCLUDEPATH_SLOTS];
+	ptrdiff_t quote, angle, isys, sys, dirafter;
+	bool system_directories_dropped;
+};
+void save_include_path(include_path_state *state);
+void restore_include_path(const include_path_state *state);
 
 int handle_include(int stream, token **link, token *directive);
 int handle_include_next(int stream, token **link, token *directive);

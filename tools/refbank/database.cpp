@@ -431,6 +431,23 @@ static void prepare_add_statements()
 		row_params[i] = param(stmt(STMT_INSERT_ROW), row_param_names[i]);
 }
 
+// Each file's rows are collected as soon as it has been read; then all it
+// made is dropped, so that a tree is indexed in one run with the memory and
+// the stream numbers of its largest file. Every file is thus indexed as if
+// it were the only one, whatever came before it on the command line.
+static void index_files()
+{
+	corvel_keep_startup();
+	dissect_start(&index_reporter);
+	for (char *name : add_files) {
+		dissect_file(name);
+		corvel_drop_file();
+		// The numbers of the dropped streams will be handed out again.
+		if (synced_streams > input_stream_nr)
+			synced_streams = input_stream_nr;
+	}
+}
+
 void add_run(int, char **)
 {
 	exec_sql("ATTACH ':memory:' AS tempdb");
@@ -440,7 +457,7 @@ void add_run(int, char **)
 	// The whole add is one transaction, file identities included: an add
 	// that stops early, whatever the reason, leaves the index as it was.
 	step_query(stmt(STMT_BEGIN));
-	dissect(&index_reporter, &add_files);
+	index_files();
 	exec_sql("INSERT OR IGNORE INTO refbank SELECT * FROM tempdb.refbank");
 	step_query(stmt(STMT_COMMIT));
 
