@@ -138,7 +138,10 @@ void *map_chunk(size_t size)
 		memset(chunk, 0, size);   // as fresh from the system
 		return chunk;
 	}
-	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	// Every chunk is filled soon after it is mapped: its pages are brought
+	// in by the one call instead of one page fault each.
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+	               -1, 0);
 	return p == MAP_FAILED ? nullptr : p;
 }
 

@@ -182,6 +182,8 @@ TEST(Allocator, ReturnToMarkUndoesEverythingSinceTheMark)
 	strcpy(kept, "again");
 	return_to_mark(&a, &mark);
 	EXPECT_STREQ(kept, "at the mark");
+	free(mark.chunks);
+	free(mark.bytes);
 }
 
 TEST(Allocator, ChunksGivenBackComeBackZeroFilled)
