@@ -2,8 +2,8 @@
 # Indexes a generated tree in one `refbank add` and with gtags on the same
 # tree: many source files, each including a few hundred guarded headers
 # (tests/lit/refbank/Inputs/gen-tree.py). Prints the wall-clock time and the
-# peak memory of each, and the peak of refbank on the first file alone, which
-# the peak of the whole add should stay near.
+# peak memory of each, and those of refbank on each of the first five files
+# alone: the peak of the whole add should stay near the largest of a file.
 #
 # usage: bench/refbank-tree.sh [FILES HEADERS PER_FILE DECLS]
 #   defaults: 200 files, 1000 headers, 600 included by each, 20 extra
@@ -40,7 +40,10 @@ measure() {   # label, directory, command...
 	echo "$label: ${seconds}s, peak ${peak} KiB"
 }
 
-measure "refbank add, first file alone" "$work/tree" "$refbank" -D "$work/one.sqlite" add -nostdinc -I include src/f0.c
+for i in 0 1 2 3 4; do
+	[[ -e $work/tree/src/f$i.c ]] || break
+	measure "refbank add, src/f$i.c alone" "$work/tree" "$refbank" -D "$work/one.sqlite" add -nostdinc -I include "src/f$i.c"
+done
 measure "refbank add, $files files" "$work/tree" sh -c "exec '$refbank' add -nostdinc -I include src/*.c"
 echo "rows stored: $(sqlite3 "$work/tree/refbank.sqlite" 'SELECT count(*) FROM refbank')," \
 	"files: $(sqlite3 "$work/tree/refbank.sqlite" 'SELECT count(*) FROM file')"

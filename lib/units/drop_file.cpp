@@ -39,6 +39,7 @@ struct startup_state {
 	size_t binding_count;
 	scope builtin_scope;
 	ident_list macros;
+	symbol_list restricted, fouled;
 	symbol_list label_addresses;
 	statement_list computed_gotos;
 	int stream_count;
@@ -102,6 +103,8 @@ void corvel_keep_startup()
 	save_bindings();
 	startup.builtin_scope = builtin_scope_record;
 	startup.macros = macros;
+	startup.restricted = restricted_types;
+	startup.fouled = fouled_types;
 	startup.label_addresses = label_address_list;
 	startup.computed_gotos = computed_goto_list;
 	startup.stream_count = input_stream_nr;
@@ -117,6 +120,8 @@ void corvel_drop_file()
 	retire_file_streams();
 	builtin_scope_record = startup.builtin_scope;
 	macros = startup.macros;
+	restricted_types = startup.restricted;
+	fouled_types = startup.fouled;
 	label_address_list = startup.label_addresses;
 	computed_goto_list = startup.computed_gotos;
 	translation_unit_used_list = symbol_list{};
