@@ -35,8 +35,8 @@ cp -r "$work/tree" "$work/gtags"
 measure() {   # label, directory, command...
 	local label=$1 dir=$2
 	shift 2
-	(cd "$dir" && /usr/bin/time -o "$work/$label.time" -f '%e %M' "$@" >/dev/null 2>&1)
-	read -r seconds peak < "$work/$label.time"
+	(cd "$dir" && /usr/bin/time -o "$work/measure.time" -f '%e %M' "$@" >/dev/null 2>&1)
+	read -r seconds peak < "$work/measure.time"
 	echo "$label: ${seconds}s, peak ${peak} KiB"
 }
 
