@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "basic/basic.h"
@@ -70,6 +71,39 @@ void protect_allocations(allocator *a)
 	a->blobs = nullptr;
 }
 
+void mark_allocations(allocator *a, allocator_mark *mark)
+{
+	size_t count = 0;
+	for (alloc_blob *blob = a->blobs; blob; blob = blob->next)
+		count++;
+	// Records given back so far may lie in chunks protected before, whose
+	// bytes the mark does not copy; they are left unused from now on.
+	a->free_list = nullptr;
+	mark->saved = *a;
+	mark->chunk_count = count;
+	mark->chunks = static_cast<alloc_blob **>(malloc(count * sizeof(alloc_blob *) + 1));
+	mark->bytes = static_cast<char *>(malloc(count * a->chunk_size + 1));
+	if (!mark->chunks || !mark->bytes)
+		die("out of memory");
+	size_t i = 0;
+	for (alloc_blob *blob = a->blobs; blob; blob = blob->next, i++) {
+		mark->chunks[i] = blob;
+		memcpy(mark->bytes + i * a->chunk_size, blob, a->chunk_size);
+	}
+	protect_allocations(a);
+}
+
+// The marked chunks stay protected: new records go to fresh chunks, so the
+// next return finds the marked ones untouched but for changes in place.
+void return_to_mark(allocator *a, const allocator_mark *mark)
+{
+	drop_all_allocations(a);
+	for (size_t i = 0; i < mark->chunk_count; i++)
+		memcpy(mark->chunks[i], mark->bytes + i * a->chunk_size, a->chunk_size);
+	*a = mark->saved;
+	a->blobs = nullptr;
+}
+
 void show_allocations(allocator *a)
 {
 	// An allocator that never allocated has no usage to speak of; print zeros
@@ -89,11 +123,25 @@ void get_allocator_stats(allocator *a, allocator_stats *out)
 	out->useful_bytes = a->useful_bytes;
 }
 
+// Chunks given back are kept for the next ones asked for: a run that drops
+// each file's records maps its memory once, and giving a chunk back costs
+// no system call (unmapping is slow, above all in virtual machines). The
+// list is linked through each chunk's first word.
+static void *spare_chunks;
+
 void *map_chunk(size_t size)
 {
 	if (size & ~size_t(CHUNK_SIZE))
 		die("internal error: bad allocation size (%lu bytes)", (unsigned long)size);
-	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	if (void *chunk = spare_chunks; chunk && size == CHUNK_SIZE) {
+		spare_chunks = *static_cast<void **>(chunk);
+		memset(chunk, 0, size);   // as fresh from the system
+		return chunk;
+	}
+	// Every chunk is filled soon after it is mapped: its pages are brought
+	// in by the one call instead of one page fault each.
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
+	               -1, 0);
 	return p == MAP_FAILED ? nullptr : p;
 }
 
@@ -101,7 +149,8 @@ void unmap_chunk(void *address, size_t size)
 {
 	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
 		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
-	munmap(address, size);
+	*static_cast<void **>(address) = spare_chunks;
+	spare_chunks = address;
 }
 
 // The allocator instances of the pointer lists, raw bytes, tokens,

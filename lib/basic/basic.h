@@ -88,6 +88,19 @@ void get_allocator_stats(allocator *a, allocator_stats *out);
 void *map_chunk(size_t size);
 void unmap_chunk(void *address, size_t size);
 
+// The state of one allocator at a moment, with a copy of every record it had
+// handed out by then. `mark_allocations` takes it and protects those records;
+// `return_to_mark` drops every chunk mapped since and writes the copy back,
+// so the records and the allocator are again exactly as they were marked.
+struct allocator_mark {
+	allocator saved;      // the allocator record at the mark
+	alloc_blob **chunks;  // its chunks then (C library memory)
+	char *bytes;          // their contents then, chunk after chunk
+	size_t chunk_count;
+};
+void mark_allocations(allocator *a, allocator_mark *mark);
+void return_to_mark(allocator *a, const allocator_mark *mark);
+
 // Raw bytes carry no record; the record size is 0 and all of it is "extra".
 struct bytes_record {};
 template <class T> constexpr size_t record_size = sizeof(T);
@@ -221,6 +234,18 @@ struct scan_state {
 
 int init_stream(const position *include_pos, const char *name, int fd, const char **next_path);
 int hash_stream(const char *name);
+
+// Retired streams: the streams from a number on can be forgotten once no
+// position refers to them any more, and their numbers are handed out again.
+// What the preprocessor noted on them about reading a file again (#pragma
+// once, the include guard) holds for the whole run, so one record per
+// distinct note outlives them in `retired_streams`, chained by name from
+// `hash_retired_stream` through `hash_next`; only their name and those notes
+// are kept (no descriptor, directory, includer or tokens).
+extern stream *retired_streams;
+extern int retired_stream_nr;
+void retire_streams(int first);
+int hash_retired_stream(const char *name);
 const char *stream_name(int stream);
 int stream_prev(int stream);
 int next_input_char_slow(scan_state *state);
@@ -500,6 +525,9 @@ void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 void corvel_error(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void error_die(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 [[noreturn]] void die(const char *format, ...) CORVEL_PRINTF(1, 2);
+// The stream name is about to go away with its stream: the next stream name
+// at the same address must not count as the one the last note was for.
+void forget_stream_name(const char *name);
 
 // The error step of corvel_error with the arguments already gathered.
 void corvel_verror(position pos, const char *format, va_list args);

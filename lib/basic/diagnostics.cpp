@@ -142,3 +142,9 @@ void corvel_verror(position pos, const char *format, va_list args)
 {
 	do_error(pos, format, args);
 }
+
+void forget_stream_name(const char *name)
+{
+	if (last == name)
+		last = nullptr;
+}

@@ -30,6 +30,18 @@ symbol_list corvel_keep_tokens(const char *name);
 symbol_list __corvel(const char *name);
 symbol_list corvel(const char *name);
 
+// drop_file.cpp: reading many files in one run with the memory of the
+// largest one. `corvel_keep_startup`, once after `corvel_initialize`, keeps
+// what the start-up made; `corvel_drop_file`, after a file's symbols were
+// used, gives back everything the file made and puts every record of the
+// start-up back as it was, so the next file is read exactly as if it were
+// the first. What holds for the whole run stays: the identifiers, the
+// diagnostics' limits and error bits, __COUNTER__, and which files need no
+// second reading. Symbol lists of dropped files, and positions in their
+// streams, are gone.
+void corvel_keep_startup();
+void corvel_drop_file();
+
 // Installs the hooks by which the lower stages reach the higher ones (the
 // #if expression, constant values in type layout, the parser's keywords,
 // the target descriptions); corvel_initialize starts with it. Calling it

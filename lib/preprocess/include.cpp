@@ -177,17 +177,25 @@ static bool macro_is_defined(ident *id)
 // A file read before needs no second reading when it said #pragma once, or
 // when it lay wholly inside a guard whose macro is defined now (a file with
 // no guard macro produced no tokens at all).
+static bool needs_no_reading(const stream *s, const char *name)
+{
+	if (strcmp(s->name, name) != 0)
+		return false;
+	if (s->once)
+		return true;
+	return s->guard_verdict == 3 && (!s->guard_macro || macro_is_defined(s->guard_macro));
+}
+
+// The streams of earlier source files may have been retired; their notes
+// on reading the file again still count.
 static bool already_read(const char *name)
 {
-	for (int nr = hash_stream(name); nr >= 0; nr = input_streams[nr].hash_next) {
-		const stream *s = &input_streams[nr];
-		if (strcmp(s->name, name) != 0)
-			continue;
-		if (s->once)
+	for (int nr = hash_stream(name); nr >= 0; nr = input_streams[nr].hash_next)
+		if (needs_no_reading(&input_streams[nr], name))
 			return true;
-		if (s->guard_verdict == 3 && (!s->guard_macro || macro_is_defined(s->guard_macro)))
+	for (int nr = hash_retired_stream(name); nr >= 0; nr = retired_streams[nr].hash_next)
+		if (needs_no_reading(&retired_streams[nr], name))
 			return true;
-	}
 	return false;
 }
 
@@ -352,6 +360,28 @@ static int handle_include_path(int nr, token **link, token *directive, int kind)
 		}
 	}
 	error_die(pos, "unable to open '%s'", token_name_sequence);
+}
+
+void save_include_path(include_path_state *state)
+{
+	memcpy(state->slots, includepath, sizeof includepath);
+	state->quote = quote_includepath - includepath;
+	state->angle = angle_includepath - includepath;
+	state->isys = isys_includepath - includepath;
+	state->sys = sys_includepath - includepath;
+	state->dirafter = dirafter_includepath - includepath;
+	state->system_directories_dropped = system_directories_dropped;
+}
+
+void restore_include_path(const include_path_state *state)
+{
+	memcpy(includepath, state->slots, sizeof includepath);
+	quote_includepath = includepath + state->quote;
+	angle_includepath = includepath + state->angle;
+	isys_includepath = includepath + state->isys;
+	sys_includepath = includepath + state->sys;
+	dirafter_includepath = includepath + state->dirafter;
+	system_directories_dropped = state->system_directories_dropped;
 }
 
 int handle_include(int nr, token **link, token *directive)

@@ -124,6 +124,16 @@ extern const char **isys_includepath;
 extern const char **sys_includepath;
 extern const char **dirafter_includepath;
 
+// The include path and its insertion points, saved and put back whole (a
+// source file may change the path with the #add_ directives).
+struct include_path_state {
+	const char *slots[INCLUDEPATH_SLOTS];
+	ptrdiff_t quote, angle, isys, sys, dirafter;
+	bool system_directories_dropped;
+};
+void save_include_path(include_path_state *state);
+void restore_include_path(const include_path_state *state);
+
 int handle_include(int stream, token **link, token *directive);
 int handle_include_next(int stream, token **link, token *directive);
 int handle_argv_include(int stream, token **link, token *directive);

@@ -42,3 +42,6 @@ extern symbol no_member;
 
 // Reads each named file with __corvel and walks every top-level symbol.
 void dissect(reporter *rep, string_list *filelist);
+// The two steps of dissect: setting the reporter up, then one file.
+void dissect_start(reporter *rep);
+void dissect_file(const char *name);

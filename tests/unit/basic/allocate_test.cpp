@@ -145,6 +145,59 @@ TEST(Allocator, ProtectedRecordsSurviveALaterDrop)
 	EXPECT_STREQ(kept, "still here");
 }
 
+TEST(Allocator, ReturnToMarkUndoesEverythingSinceTheMark)
+{
+	allocator a = make_allocator(8);
+	char *kept = static_cast<char *>(allocate(&a, 32));
+	strcpy(kept, "at the mark");
+	void *given_back = allocate(&a, 32);
+	free_one_entry(&a, given_back);
+	alloc_blob *marked_chunk = a.blobs;
+	allocator_mark mark;
+	mark_allocations(&a, &mark);
+	EXPECT_EQ(a.blobs, nullptr);
+	EXPECT_EQ(a.free_list, nullptr);   // records given back before are not reused
+	EXPECT_EQ(a.allocations, 2u);
+
+	strcpy(kept, "changed");
+	char *later = static_cast<char *>(allocate(&a, 32));
+	EXPECT_NE(later, given_back);
+	strcpy(later, "later");
+	for (int i = 0; i < 2000; i++)
+		allocate(&a, 32);
+	EXPECT_EQ(a.total_bytes, 3 * 32768u);
+
+	return_to_mark(&a, &mark);
+	EXPECT_STREQ(kept, "at the mark");
+	EXPECT_EQ(a.blobs, nullptr);
+	EXPECT_EQ(a.allocations, 2u);
+	EXPECT_EQ(a.total_bytes, 32768u);
+	EXPECT_EQ(a.useful_bytes, 64u);
+
+	// The marked chunk is never carved again; a second return still finds
+	// the records as marked.
+	char *after = static_cast<char *>(allocate(&a, 32));
+	EXPECT_NE(reinterpret_cast<alloc_blob *>(after) - 1, marked_chunk);
+	EXPECT_TRUE(all_zero(after, 32));
+	strcpy(kept, "again");
+	return_to_mark(&a, &mark);
+	EXPECT_STREQ(kept, "at the mark");
+	free(mark.chunks);
+	free(mark.bytes);
+}
+
+TEST(Allocator, ChunksGivenBackComeBackZeroFilled)
+{
+	char *chunk = static_cast<char *>(map_chunk(32768));
+	ASSERT_NE(chunk, nullptr);
+	memset(chunk, 0x5a, 32768);
+	unmap_chunk(chunk, 32768);
+	char *again = static_cast<char *>(map_chunk(32768));
+	EXPECT_EQ(again, chunk);
+	EXPECT_TRUE(all_zero(again, 32768));
+	unmap_chunk(again, 32768);
+}
+
 TEST(Allocator, LargestRecordFitsAndOneMoreByteIsTooBig)
 {
 	allocator a = make_allocator(8);

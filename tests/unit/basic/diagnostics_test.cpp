@@ -183,6 +183,28 @@ TEST(Diagnostics, IncludeChainNote)
 		"f.c:6:1: error: back home\n");
 }
 
+TEST(Diagnostics, ForgottenStreamNameGetsItsNoteAgain)
+{
+	// A retired stream's name may be reused at the same address by a stream
+	// of a later file; once forgotten, it no longer suppresses the note.
+	EXPECT_STDERR_IN_FRESH_PROCESS(
+		{
+			int f = test_file_stream("f.c");
+			position at = test_position(f, 1, 1);
+			int h = init_stream(&at, "h.h", -1, nullptr);
+			warning(test_position(h, 2, 1), "first file");
+			forget_stream_name(stream_name(h));
+			warning(test_position(h, 2, 1), "next file");
+			forget_stream_name("other.h");
+			warning(test_position(h, 3, 1), "same file");
+		},
+		"f.c: note: in included file:\n"
+		"h.h:2:1: warning: first file\n"
+		"f.c: note: in included file:\n"
+		"h.h:2:1: warning: next file\n"
+		"h.h:3:1: warning: same file\n");
+}
+
 TEST(Diagnostics, IncludeChainIsCutAt180Characters)
 {
 	// Names of 60 characters: the chain " (through " + 3 names with
