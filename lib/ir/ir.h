@@ -1,0 +1,413 @@
+// The intermediate representation: entry points of basic blocks holding
+// instructions over pseudos, the helpers that build them, their printers,
+// use tracking, and the passes that turn a function into optimized SSA form.
+// This header is the map of the stage; each section lists the records and
+// functions of one source file.
+#pragma once
+
+#include "frontend.h"
+
+struct basic_block;
+struct instruction;
+struct multijmp;
+struct pseudo_user;
+struct asm_constraint;
+struct asm_rules;
+
+typedef list<basic_block> basic_block_list;
+typedef list<instruction> instruction_list;
+typedef list<pseudo> pseudo_list;
+typedef list<pseudo_user> pseudo_user_list;
+typedef list<multijmp> multijmp_list;
+typedef list<asm_constraint> asm_constraint_list;
+
+// ---------------------------------------------------------------------------
+// opcodes.cpp: opcodes and their property table
+// ---------------------------------------------------------------------------
+
+// One row per opcode, in numbering order:
+//   X(opcode, printed name, operands, op_flags, negated, swapped, sign_twin, float_twin)
+#define IR_OPCODES(X)                                                                   \
+	X(OP_BAD_OP,         "bad_op",        0, 0x00, 0,            0,            0,          0)        \
+	X(OP_ENTRY_POINT,    "<entry-point>", 0, 0x00, 0,            0,            0,          0)        \
+	X(OP_RET,            "ret",           1, 0x00, 0,            0,            0,          0)        \
+	X(OP_BR,             "br",            0, 0x00, 0,            0,            0,          0)        \
+	X(OP_CBR,            "cbr",           1, 0x00, 0,            0,            0,          0)        \
+	X(OP_SWITCH,         "switch",        1, 0x00, 0,            0,            0,          0)        \
+	X(OP_UNREACHABLE,    "unreachable",   0, 0x00, 0,            0,            0,          0)        \
+	X(OP_JMP_INDIRECT,   "jmp *",         1, 0x00, 0,            0,            0,          0)        \
+	X(OP_ADD,            "add",           2, 0x17, 0,            0,            0,          OP_FADD)  \
+	X(OP_MUL,            "mul",           2, 0x17, 0,            0,            0,          OP_FMUL)  \
+	X(OP_SUB,            "sub",           2, 0x11, 0,            0,            0,          OP_FSUB)  \
+	X(OP_DIVU,           "divu",          2, 0x11, 0,            0,            OP_DIVS,    OP_FDIV)  \
+	X(OP_DIVS,           "divs",          2, 0x11, 0,            0,            OP_DIVU,    OP_FDIV)  \
+	X(OP_MODU,           "modu",          2, 0x11, 0,            0,            OP_MODS,    0)        \
+	X(OP_MODS,           "mods",          2, 0x11, 0,            0,            OP_MODU,    0)        \
+	X(OP_LSR,            "lsr",           2, 0x11, 0,            0,            OP_ASR,     0)        \
+	X(OP_ASR,            "asr",           2, 0x11, 0,            0,            OP_LSR,     0)        \
+	X(OP_SHL,            "shl",           2, 0x11, 0,            0,            0,          0)        \
+	X(OP_FADD,           "fadd",          2, 0x01, 0,            0,            0,          0)        \
+	X(OP_FSUB,           "fsub",          2, 0x01, 0,            0,            0,          0)        \
+	X(OP_FMUL,           "fmul",          2, 0x01, 0,            0,            0,          0)        \
+	X(OP_FDIV,           "fdiv",          2, 0x01, 0,            0,            0,          0)        \
+	X(OP_AND,            "and",           2, 0x17, 0,            0,            0,          0)        \
+	X(OP_OR,             "or",            2, 0x17, 0,            0,            0,          0)        \
+	X(OP_XOR,            "xor",           2, 0x17, 0,            0,            0,          0)        \
+	X(OP_FCMPORD,        "fcmpord",       2, 0x01, OP_FCMPUNO,   OP_FCMPORD,   0,          0)        \
+	X(OP_FCMPOEQ,        "fcmpoeq",       2, 0x01, OP_FCMPUNE,   OP_FCMPOEQ,   0,          0)        \
+	X(OP_FCMPONE,        "fcmpone",       2, 0x01, OP_FCMPUEQ,   OP_FCMPONE,   0,          0)        \
+	X(OP_FCMPUEQ,        "fcmpueq",       2, 0x01, OP_FCMPONE,   OP_FCMPUEQ,   0,          0)        \
+	X(OP_FCMPUNE,        "fcmpune",       2, 0x01, OP_FCMPOEQ,   OP_FCMPUNE,   0,          0)        \
+	X(OP_FCMPOLT,        "fcmpolt",       2, 0x01, OP_FCMPUGE,   OP_FCMPOGT,   0,          0)        \
+	X(OP_FCMPOLE,        "fcmpole",       2, 0x01, OP_FCMPUGT,   OP_FCMPOGE,   0,          0)        \
+	X(OP_FCMPOGE,        "fcmpoge",       2, 0x01, OP_FCMPULT,   OP_FCMPOLE,   0,          0)        \
+	X(OP_FCMPOGT,        "fcmpogt",       2, 0x01, OP_FCMPULE,   OP_FCMPOLT,   0,          0)        \
+	X(OP_FCMPULT,        "fcmpult",       2, 0x01, OP_FCMPOGE,   OP_FCMPUGT,   0,          0)        \
+	X(OP_FCMPULE,        "fcmpule",       2, 0x01, OP_FCMPOGT,   OP_FCMPUGE,   0,          0)        \
+	X(OP_FCMPUGE,        "fcmpuge",       2, 0x01, OP_FCMPOLT,   OP_FCMPULE,   0,          0)        \
+	X(OP_FCMPUGT,        "fcmpugt",       2, 0x01, OP_FCMPOLE,   OP_FCMPULT,   0,          0)        \
+	X(OP_FCMPUNO,        "fcmpuno",       2, 0x01, OP_FCMPORD,   OP_FCMPUNO,   0,          0)        \
+	X(OP_SETEQ,          "seteq",         2, 0x33, OP_SETNE,     OP_SETEQ,     OP_SETEQ,   OP_FCMPOEQ) \
+	X(OP_SETLT,          "setlt",         2, 0x71, OP_SETGE,     OP_SETGT,     OP_SETB,    OP_FCMPOLT) \
+	X(OP_SETLE,          "setle",         2, 0x71, OP_SETGT,     OP_SETGE,     OP_SETBE,   OP_FCMPOLE) \
+	X(OP_SETGE,          "setge",         2, 0x71, OP_SETLT,     OP_SETLE,     OP_SETAE,   OP_FCMPOGE) \
+	X(OP_SETGT,          "setgt",         2, 0x71, OP_SETLE,     OP_SETLT,     OP_SETA,    OP_FCMPOGT) \
+	X(OP_SETB,           "setb",          2, 0xb1, OP_SETAE,     OP_SETA,      OP_SETLT,   OP_FCMPOLT) \
+	X(OP_SETBE,          "setbe",         2, 0xb1, OP_SETA,      OP_SETAE,     OP_SETLE,   OP_FCMPOLE) \
+	X(OP_SETAE,          "setae",         2, 0xb1, OP_SETB,      OP_SETBE,     OP_SETGE,   OP_FCMPOGE) \
+	X(OP_SETA,           "seta",          2, 0xb1, OP_SETBE,     OP_SETB,      OP_SETGT,   OP_FCMPOGT) \
+	X(OP_SETNE,          "setne",         2, 0x33, OP_SETEQ,     OP_SETNE,     OP_SETNE,   OP_FCMPUNE) \
+	X(OP_NOT,            "not",           1, 0x09, 0,            0,            0,          0)        \
+	X(OP_NEG,            "neg",           1, 0x09, 0,            0,            0,          OP_FNEG)  \
+	X(OP_FNEG,           "fneg",          1, 0x01, 0,            0,            0,          0)        \
+	X(OP_TRUNC,          "trunc",         1, 0x01, 0,            0,            0,          0)        \
+	X(OP_ZEXT,           "zext",          1, 0x01, 0,            0,            OP_SEXT,    0)        \
+	X(OP_SEXT,           "sext",          1, 0x01, 0,            0,            OP_ZEXT,    0)        \
+	X(OP_FCVTU,          "fcvtu",         1, 0x01, 0,            0,            OP_FCVTS,   0)        \
+	X(OP_FCVTS,          "fcvts",         1, 0x01, 0,            0,            OP_FCVTU,   0)        \
+	X(OP_UCVTF,          "ucvtf",         1, 0x01, 0,            0,            OP_SCVTF,   0)        \
+	X(OP_SCVTF,          "scvtf",         1, 0x01, 0,            0,            OP_UCVTF,   0)        \
+	X(OP_FCVTF,          "fcvtf",         1, 0x01, 0,            0,            0,          0)        \
+	X(OP_UTPTR,          "utptr",         1, 0x01, 0,            0,            0,          0)        \
+	X(OP_PTRTU,          "ptrtu",         1, 0x01, 0,            0,            0,          0)        \
+	X(OP_PTRCAST,        "ptrcast",       1, 0x01, 0,            0,            0,          0)        \
+	X(OP_SYMADDR,        "symaddr",       1, 0x01, 0,            0,            0,          0)        \
+	X(OP_SLICE,          "slice",         1, 0x01, 0,            0,            0,          0)        \
+	X(OP_SELECT,         "select",        3, 0x01, 0,            0,            0,          0)        \
+	X(OP_FMADD,          "fmadd",         3, 0x01, 0,            0,            0,          0)        \
+	X(OP_LOAD,           "load",          1, 0x01, 0,            0,            0,          0)        \
+	X(OP_STORE,          "store",         1, 0x00, 0,            0,            0,          0)        \
+	X(OP_PHISOURCE,      "phisrc",        1, 0x01, 0,            0,            0,          0)        \
+	X(OP_PHI,            "phi",           0, 0x01, 0,            0,            0,          0)        \
+	X(OP_LABEL,          "label",         0, 0x01, 0,            0,            0,          0)        \
+	X(OP_SET,            "set",           0, 0x01, 0,            0,            0,          0)        \
+	X(OP_SETFVAL,        "setfval",       0, 0x01, 0,            0,            0,          0)        \
+	X(OP_CALL,           "call",          1, 0x01, 0,            0,            0,          0)        \
+	X(OP_CALL_INLINED,   "# call",        0, 0x00, 0,            0,            0,          0)        \
+	X(OP_NOP,            "nop",           0, 0x00, 0,            0,            0,          0)        \
+	X(OP_DEAD,           "dead",          0, 0x00, 0,            0,            0,          0)        \
+	X(OP_ASM,            "asm",           0, 0x00, 0,            0,            0,          0)        \
+	X(OP_CONTEXT,        "context",       0, 0x00, 0,            0,            0,          0)        \
+	X(OP_RANGE_CHECK,    "range-check",   3, 0x00, 0,            0,            0,          0)        \
+	X(OP_COPY,           "copy",          1, 0x01, 0,            0,            0,          0)
+
+enum ir_opcode : uint8_t {
+#define IR_OPCODE_ENUM(op, name, operands, flags, negated, swapped, sign_twin, float_twin) op,
+	IR_OPCODES(IR_OPCODE_ENUM)
+#undef IR_OPCODE_ENUM
+	OP_COUNT
+};
+static_assert(OP_COUNT == 82);
+
+// Ranges of the opcode numbering that the rules name.
+enum : uint8_t {
+	OP_TERMINATOR_FIRST = OP_RET, OP_TERMINATOR_LAST = OP_JMP_INDIRECT,
+	OP_BINARY_FIRST = OP_ADD, OP_BINARY_LAST = OP_XOR,
+	OP_FP_BINARY_FIRST = OP_FADD, OP_FP_BINARY_LAST = OP_FDIV,
+	OP_FPCMP_FIRST = OP_FCMPORD, OP_FPCMP_LAST = OP_FCMPUNO,
+	OP_BINCMP_FIRST = OP_SETEQ, OP_BINCMP_LAST = OP_SETNE,
+	OP_UNARY_FIRST = OP_NOT, OP_UNARY_LAST = OP_FNEG,
+	OP_CONVERT_FIRST = OP_TRUNC, OP_CONVERT_LAST = OP_PTRCAST,
+};
+
+enum opcode_flags : uint8_t {
+	OPFLAG_HAS_TARGET = 0x01,
+	OPFLAG_COMMUTATIVE = 0x02,
+	OPFLAG_ASSOCIATIVE = 0x04,
+	OPFLAG_UNARY = 0x08,
+	OPFLAG_BINARY = 0x10,
+	OPFLAG_COMPARE = 0x20,
+	OPFLAG_SIGNED = 0x40,
+	OPFLAG_UNSIGNED = 0x80,
+};
+
+// A zero byte means "none".
+struct opcode_property {
+	uint8_t negated;
+	uint8_t swapped;
+	uint8_t sign_twin;
+	int8_t float_twin;
+	uint8_t operand_count;
+	uint8_t op_flags;
+};
+
+extern const opcode_property opcode_properties[OP_COUNT];
+extern const char *const opcode_names[OP_COUNT];
+
+inline bool is_terminator_opcode(unsigned op) { return op >= OP_TERMINATOR_FIRST && op <= OP_TERMINATOR_LAST; }
+
+// ---------------------------------------------------------------------------
+// records.cpp: the records of the representation
+// ---------------------------------------------------------------------------
+
+enum pseudo_kind : int32_t {
+	PSEUDO_VOID,
+	PSEUDO_UNDEF,
+	PSEUDO_PHI,
+	PSEUDO_REG,
+	PSEUDO_ARG,
+	PSEUDO_SYM,
+	PSEUDO_VAL,
+};
+
+struct pseudo {
+	int32_t number;
+	pseudo_kind type;
+	pseudo_user_list users;
+	::ident *ident;
+	union {
+		instruction *def;   // PSEUDO_PHI, PSEUDO_REG, PSEUDO_ARG
+		::symbol *symbol;   // PSEUDO_SYM
+		int64_t value;      // PSEUDO_VAL
+	};
+};
+
+// Only these kinds keep the list of the slots that use them.
+inline bool has_use_list(const pseudo *p)
+{
+	return p && p->type != PSEUDO_VOID && p->type != PSEUDO_UNDEF && p->type != PSEUDO_VAL;
+}
+
+struct pseudo_user {
+	instruction *insn;
+	pseudo_t *userp;
+};
+
+struct entrypoint {
+	::symbol *name;
+	symbol_list symbols;
+	pseudo_list symbol_pseudos;
+	basic_block_list blocks;
+	basic_block *active_block;
+	instruction *entry_insn;
+	int32_t dom_levels;
+};
+
+struct ptrmap;
+
+struct basic_block {
+	position pos;
+	uint64_t stamp;
+	entrypoint *owner;
+	basic_block_list parents;
+	basic_block_list children;
+	instruction_list insns;
+	basic_block *idom;
+	uint32_t number;
+	int32_t dom_level;
+	basic_block_list dom_children;
+	pseudo_list uses;
+	pseudo_list defines;
+	union {
+		uint32_t postorder_nr;
+		ptrmap *phi_map;   // only while SSA form is being built
+	};
+};
+
+struct multijmp {
+	basic_block *target_block;
+	int64_t begin;
+	int64_t end;
+};
+
+// The default entry of a switch, and every entry of an indirect jump.
+inline bool is_default_entry(const multijmp *jmp) { return jmp->begin > jmp->end; }
+
+struct asm_constraint {
+	pseudo_t pseudo;
+	const char *constraint;
+	::ident *name;
+	uint8_t is_memory : 1;
+};
+
+struct asm_rules {
+	asm_constraint_list inputs;
+	asm_constraint_list outputs;
+	asm_constraint_list clobbers;
+};
+
+enum asm_flags_bits : uint32_t {
+	ASM_CLOBBERS_MEMORY = 1,
+	ASM_MEMORY_OUTPUTS = 2,
+};
+
+// One instruction. The three operand slots mean different things per opcode;
+// the named members below are the views the opcodes use. The size has a
+// field of its own, so that accesses to objects of 2 MiB or more keep their
+// exact width.
+struct instruction {
+	uint8_t opcode : 7;
+	uint8_t flagged : 1;
+	uint32_t size;
+	basic_block *bb;
+	position pos;
+	::symbol *type;
+	pseudo_t target;
+	union {
+		struct {
+			union {   // src1
+				pseudo_t src1;
+				pseudo_t src;
+				pseudo_t return_value;
+				pseudo_t cond;
+				pseudo_t mem_address;
+				pseudo_t phi_src;
+				pseudo_t variable;
+				pseudo_t callee;
+				pseudo_list entry_args;
+				expression *value_expr;
+				const char *asm_template;
+				struct {
+					int32_t context_increment;
+					int32_t context_check;
+				};
+			};
+			union {   // src2
+				pseudo_t src2;
+				basic_block *bb_true;
+				multijmp_list jump_list;
+				uint32_t slice_start;
+				int64_t offset;
+				instruction *phi_node;
+				pseudo_list phi_list;
+				pseudo_list call_args;
+				::asm_rules *asm_rules;
+				expression *context_expr;
+			};
+		};
+		long_double_field fvalue;   // OP_SETFVAL: fills src1 and src2
+	};
+	union {   // src3
+		pseudo_t src3;
+		basic_block *bb_false;
+		::symbol *operand_type;
+		::symbol *source_type;
+		uint32_t is_volatile;   // bit 0
+		uint32_t phi_used;      // bit 0
+		symbol_list call_fn_types;
+		uint32_t asm_flags;
+	};
+};
+static_assert(sizeof(instruction) == 64);
+
+DECLARE_ALLOCATOR(entrypoint, entrypoint)
+DECLARE_ALLOCATOR(basic_block, basic_block)
+DECLARE_ALLOCATOR(instruction, instruction)
+DECLARE_ALLOCATOR(multijmp, multijmp)
+DECLARE_ALLOCATOR(pseudo, pseudo)
+DECLARE_ALLOCATOR(pseudo_user, pseudo_user)
+DECLARE_ALLOCATOR(asm_rules, asm_rules)
+DECLARE_ALLOCATOR(asm_constraints, asm_constraint)
+
+// The one PSEUDO_VOID: every slot that holds no value holds it.
+extern pseudo void_pseudo_record;
+#define void_pseudo (&void_pseudo_record)
+
+// A live instruction is in a block; a dead one keeps its record with no block.
+inline bool insn_is_live(const instruction *insn) { return insn && insn->bb; }
+inline bool has_target(const instruction *insn)
+{
+	return opcode_properties[insn->opcode].op_flags & OPFLAG_HAS_TARGET;
+}
+
+// The last instruction of a block, dead ones included; null for an empty block.
+instruction *last_instruction(instruction_list insns);
+// A block is closed when its last instruction is a terminator.
+bool block_is_closed(const basic_block *bb);
+
+// ---------------------------------------------------------------------------
+// build.cpp: construction helpers
+// ---------------------------------------------------------------------------
+
+// The position every new instruction takes.
+extern position current_pos;
+
+instruction *make_insn(int opcode, symbol *type);
+void append_insn(entrypoint *ep, instruction *insn);
+void add_operand_use(instruction *insn, pseudo_t *slot, pseudo_t p);
+basic_block *new_block(entrypoint *ep, position pos);
+void start_block(entrypoint *ep, basic_block *bb);
+void branch_to(entrypoint *ep, basic_block *target);
+// Records an edge from one block to another, in both blocks' lists.
+void add_edge(basic_block *from, basic_block *to);
+pseudo_t symbol_pseudo(entrypoint *ep, symbol *sym);
+
+pseudo_t alloc_pseudo(instruction *def);
+pseudo_t intern_constant_pseudo(int64_t value);
+pseudo_t new_undef_pseudo();
+instruction *make_phi_source(pseudo_t value, symbol *type);
+pseudo_t append_phi_source(basic_block *bb, pseudo_t value, symbol *type);
+instruction *make_phi_node(basic_block *bb, symbol *type, ident *id);
+void place_phi_node(basic_block *bb, instruction *phi);
+instruction *add_variable_phi(basic_block *bb, symbol *var);
+void insert_select(basic_block *bb, instruction *br, instruction *phi, pseudo_t if_true, pseudo_t if_false);
+
+// The run-wide counters of register, phi and block numbers.
+extern uint32_t register_counter, phi_counter, block_counter;
+
+// ---------------------------------------------------------------------------
+// print.cpp: printers
+// ---------------------------------------------------------------------------
+
+const char *bb_label_text(const basic_block *bb);
+const char *pseudo_text(const pseudo *p);
+const char *insn_text(const instruction *insn);
+char *asm_constraints_text(char *end, const char *heading, asm_constraint_list list);
+void print_bb_listing(const basic_block *bb);
+void print_entrypoint_listing(const entrypoint *ep);
+void print_insn_block(const instruction *insn);
+void print_insn_entrypoint(const instruction *insn);
+
+// ---------------------------------------------------------------------------
+// use.cpp: instruction removal and use tracking
+// ---------------------------------------------------------------------------
+
+// Empties the first entry of the users list that names the slot; walks in
+// progress over the list stay valid. An emptied list becomes null.
+void delete_pseudo_user_list_entry(pseudo_user_list *users, pseudo_t *slot, int count);
+void release_use_and_kill(pseudo_t *slot);
+void release_use(pseudo_t *slot);
+int kill_insn(instruction *insn, int force);
+void kill_unused_results(entrypoint *ep);
+int retarget_and_kill(instruction *insn, pseudo_t p);
+// Makes every user of the instruction's target use the pseudo instead.
+void convert_instruction_target(instruction *insn, pseudo_t p);
+
+// ---------------------------------------------------------------------------
+// optimize.cpp: the pass driver and its shared state
+// ---------------------------------------------------------------------------
+
+enum rerun_bits : uint32_t {
+	RERUN_SIMPLIFY = 1,
+	RERUN_CFG = 4,
+};
+
+enum pass_bits : uint64_t {
+	PASS_LINEARIZE = 2,
+	PASS_MEM2REG = 4,
+	PASS_OPTIM = 8,
+	PASS_FINAL = 16,
+};
+
+extern uint32_t rerun_flags;
+extern uint64_t visit_stamp;
