@@ -394,6 +394,32 @@ int retarget_and_kill(instruction *insn, pseudo_t p);
 void convert_instruction_target(instruction *insn, pseudo_t p);
 
 // ---------------------------------------------------------------------------
+// dominate.cpp: reverse postorder and the dominator tree
+// ---------------------------------------------------------------------------
+
+// Renumbers the reachable blocks and lists them in reverse postorder;
+// returns their count.
+uint32_t compute_reverse_postorder(entrypoint *ep);
+void domtree_build(entrypoint *ep);
+// As of the last domtree_build: non-zero when a dominates b.
+int bb_dominates(const basic_block *a, const basic_block *b);
+
+// ---------------------------------------------------------------------------
+// flow.cpp: editing the flow graph, and the cleanup passes built on it
+// ---------------------------------------------------------------------------
+
+int remove_phisources(basic_block *parent, basic_block *bb);
+void kill_basic_block(basic_block *bb);
+void mark_reachable_bbs(basic_block *bb, uint64_t stamp);
+void drop_unreachable_bbs(entrypoint *ep);
+void vrfy_flow(entrypoint *ep);
+int make_unconditional_branch(instruction *insn, basic_block *target);
+int early_cfg_cleanup(entrypoint *ep);
+int merge_bb(basic_block *top, basic_block *bot);
+void merge_trivial_bbs(entrypoint *ep);
+int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb);
+
+// ---------------------------------------------------------------------------
 // optimize.cpp: the pass driver and its shared state
 // ---------------------------------------------------------------------------
 

@@ -1,0 +1,326 @@
+// Dominators and flow-graph editing on small hand-built graphs.
+#include <string>
+#include <vector>
+
+#include "ir.h"
+#include "test_support.h"
+
+namespace {
+
+symbol *int32_type()
+{
+	static symbol type = [] {
+		symbol s = {};
+		s.bit_size = 32;
+		return s;
+	}();
+	return &type;
+}
+
+// A function of n blocks; block 0 holds the entry instruction. Edges come
+// from the terminators the test appends.
+struct graph {
+	entrypoint *ep;
+	std::vector<basic_block *> b;
+
+	explicit graph(int n)
+	{
+		static symbol name;
+		name.ident = built_in_ident("f");
+		ep = __alloc_entrypoint(0);
+		ep->name = &name;
+		for (int i = 0; i < n; i++) {
+			basic_block *bb = new_block(ep, position{});
+			add_ptr_list(&ep->blocks, bb);
+			b.push_back(bb);
+		}
+		instruction *entry = make_insn(OP_ENTRY_POINT, nullptr);
+		put(0, entry);
+		ep->entry_insn = entry;
+	}
+	void put(int i, instruction *insn)
+	{
+		insn->bb = b[i];
+		add_ptr_list(&b[i]->insns, insn);
+	}
+	instruction *br(int from, int to)
+	{
+		instruction *insn = make_insn(OP_BR, nullptr);
+		insn->bb_true = b[to];
+		add_edge(b[from], b[to]);
+		put(from, insn);
+		return insn;
+	}
+	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
+	{
+		instruction *insn = make_insn(OP_CBR, nullptr);
+		add_operand_use(insn, &insn->cond, cond);
+		insn->bb_true = b[if_true];
+		insn->bb_false = b[if_false];
+		add_edge(b[from], b[if_true]);
+		add_edge(b[from], b[if_false]);
+		put(from, insn);
+		return insn;
+	}
+	instruction *ret(int from, pseudo_t value = nullptr)
+	{
+		instruction *insn = make_insn(OP_RET, int32_type());
+		if (value)
+			add_operand_use(insn, &insn->return_value, value);
+		put(from, insn);
+		return insn;
+	}
+	instruction *value(int in, int opcode, pseudo_t a, pseudo_t c)
+	{
+		instruction *insn = make_insn(opcode, int32_type());
+		add_operand_use(insn, &insn->src1, a);
+		add_operand_use(insn, &insn->src2, c);
+		insn->target = alloc_pseudo(insn);
+		put(in, insn);
+		return insn;
+	}
+	// A phi in block `at` fed by the given (block, value) pairs; the phi
+	// sources go before the feeding blocks' terminators.
+	instruction *phi(int at, std::vector<std::pair<int, pseudo_t>> sources)
+	{
+		instruction *node = make_phi_node(b[at], int32_type(), nullptr);
+		place_phi_node(b[at], node);
+		for (auto [from, v] : sources) {
+			instruction *src = make_phi_source(v, int32_type());
+			src->bb = b[from];
+			src->phi_node = node;
+			instruction *term = pop_last(&b[from]->insns);
+			add_ptr_list(&b[from]->insns, src);
+			if (term)
+				add_ptr_list(&b[from]->insns, term);
+			add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
+		}
+		return node;
+	}
+	pseudo_t arg(int n)
+	{
+		pseudo_t p = __alloc_pseudo(0);
+		p->type = PSEUDO_ARG;
+		p->number = n;
+		return p;
+	}
+	std::vector<basic_block *> order() const
+	{
+		std::vector<basic_block *> v;
+		for (basic_block *bb : ep->blocks)
+			v.push_back(bb);
+		return v;
+	}
+};
+
+TEST(IrDominators, OneBlock)
+{
+	graph g(1);
+	g.ret(0);
+	domtree_build(g.ep);
+	EXPECT_EQ(g.order(), std::vector<basic_block *>{ g.b[0] });
+	EXPECT_EQ(g.b[0]->postorder_nr, 0u);
+	EXPECT_EQ(g.b[0]->dom_level, 0);
+	EXPECT_EQ(g.ep->dom_levels, 1);
+	EXPECT_EQ(g.b[0]->idom, nullptr);
+}
+
+TEST(IrDominators, DiamondAndUnreachableBlock)
+{
+	// 0 -> 1, 2 -> 3 ; block 4 is unreachable and jumps to 3
+	graph g(5);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	g.br(4, 3);
+	g.ret(3);
+	domtree_build(g.ep);
+	EXPECT_EQ(g.order(), (std::vector<basic_block *>{ g.b[0], g.b[1], g.b[2], g.b[3] }));
+	EXPECT_EQ(g.b[3]->idom, g.b[0]);
+	EXPECT_EQ(g.b[1]->idom, g.b[0]);
+	EXPECT_EQ(g.ep->dom_levels, 2);
+
+	struct row {
+		int a, b, dominates;
+	} rows[] = {
+		{ 0, 0, 1 }, { 0, 3, 1 }, { 1, 2, 0 }, { 2, 1, 0 }, { 1, 3, 0 }, { 3, 0, 0 }, { 3, 3, 1 },
+	};
+	for (const row &r : rows)
+		EXPECT_EQ(bb_dominates(g.b[r.a], g.b[r.b]), r.dominates) << r.a << " dom " << r.b;
+}
+
+TEST(IrDominators, LoopHeaderDominatesItsBody)
+{
+	// 0 -> 1 (header) -> 2 (body) -> 3 (latch) -> 1 ; 1 -> 4 (exit)
+	graph g(5);
+	g.br(0, 1);
+	g.cbr(1, g.arg(1), 2, 4);
+	g.br(2, 3);
+	g.br(3, 1);
+	g.ret(4);
+	domtree_build(g.ep);
+	for (int body : { 2, 3, 4 })
+		EXPECT_TRUE(bb_dominates(g.b[1], g.b[body]));
+	EXPECT_GT(g.b[3]->dom_level, g.b[1]->dom_level);
+	EXPECT_EQ(g.b[4]->idom, g.b[1]);
+	EXPECT_FALSE(bb_dominates(g.b[3], g.b[1]));
+}
+
+TEST(IrDominators, LongChainsNeedNoDeepRecursion)
+{
+	const int n = 100000;
+	graph g(n);
+	for (int i = 0; i + 1 < n; i++)
+		g.br(i, i + 1);
+	g.ret(n - 1);
+	domtree_build(g.ep);
+	EXPECT_EQ(first_entry(g.ep->blocks), g.b[0]);
+	EXPECT_EQ(last_entry(g.ep->blocks), g.b[n - 1]);
+	EXPECT_EQ(g.b[n - 1]->dom_level, n - 1);
+	g.br(n - 1, 0);   // not a terminator position, but an edge is all the walk needs
+	drop_unreachable_bbs(g.ep);
+	EXPECT_EQ(ptr_list_size(g.ep->blocks), n);
+}
+
+TEST(IrFlow, DropUnreachableUnlinksAndKills)
+{
+	graph g(3);
+	g.br(0, 2);
+	instruction *dead_value = g.value(1, OP_ADD, g.arg(1), intern_constant_pseudo(1));
+	g.br(1, 2);
+	g.ret(2);
+	drop_unreachable_bbs(g.ep);
+	EXPECT_EQ(g.order(), (std::vector<basic_block *>{ g.b[0], g.b[2] }));
+	EXPECT_EQ(g.b[1]->owner, nullptr);
+	EXPECT_EQ(dead_value->bb, nullptr);
+	EXPECT_EQ(ptr_list_size(g.b[2]->parents), 1);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, UnconditionalBranchDropsTheOtherArmsPhiSources)
+{
+	// 0 -cbr-> 1, 2 ; 1 -> 2 ; phi in 2 fed by 0 and 1
+	graph g(3);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 2);
+	instruction *phi = g.phi(2, { { 0, intern_constant_pseudo(1) }, { 1, intern_constant_pseudo(2) } });
+	g.ret(2, phi->target);
+	rerun_flags = 0;
+	EXPECT_EQ(make_unconditional_branch(cbr, g.b[1]), int(RERUN_SIMPLIFY | RERUN_CFG));
+	EXPECT_EQ(cbr->opcode, OP_BR);
+	EXPECT_EQ(cbr->bb_true, g.b[1]);
+	EXPECT_EQ(first_entry(phi->phi_list), void_pseudo);
+	EXPECT_EQ(ptr_list_size(g.b[0]->children), 1);
+	EXPECT_EQ(ptr_list_size(g.b[2]->parents), 1);
+	EXPECT_EQ(rerun_flags, uint32_t(RERUN_SIMPLIFY | RERUN_CFG));
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, BranchWithTwoEqualArmsKeepsItsPhiSources)
+{
+	graph g(2);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 1);
+	instruction *phi = g.phi(1, { { 0, intern_constant_pseudo(7) } });
+	g.ret(1, phi->target);
+	make_unconditional_branch(cbr, g.b[1]);
+	pseudo_t source = first_entry(phi->phi_list);
+	ASSERT_NE(source, void_pseudo);
+	EXPECT_NE(source->def->bb, nullptr);
+	EXPECT_EQ(ptr_list_size(g.b[1]->parents), 1);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, MergeResolvesPhisOfTheLowerBlock)
+{
+	graph g(2);
+	g.br(0, 1);
+	instruction *phi = g.phi(1, { { 0, g.arg(1) } });
+	instruction *use = g.value(1, OP_ADD, phi->target, intern_constant_pseudo(1));
+	g.ret(1, use->target);
+	EXPECT_EQ(merge_bb(g.b[0], g.b[1]), int(RERUN_CFG));
+	EXPECT_EQ(use->src1->type, PSEUDO_ARG);
+	EXPECT_EQ(use->bb, g.b[0]);
+	EXPECT_EQ(phi->bb, nullptr);
+	EXPECT_EQ(g.b[1]->owner, nullptr);
+	instruction *last = last_instruction(g.b[0]->insns);
+	EXPECT_EQ(last->opcode, OP_RET);
+}
+
+TEST(IrFlow, MergeGivesUndefToAPhiWithoutSourceFromAbove)
+{
+	graph g(2);
+	g.br(0, 1);
+	instruction *phi = make_phi_node(g.b[1], int32_type(), nullptr);
+	place_phi_node(g.b[1], phi);
+	add_operand_use(phi, add_ptr_list(&phi->phi_list, void_pseudo), void_pseudo);
+	instruction *use = g.value(1, OP_ADD, phi->target, intern_constant_pseudo(1));
+	g.ret(1, use->target);
+	merge_bb(g.b[0], g.b[1]);
+	EXPECT_EQ(phi->bb, nullptr);
+	EXPECT_EQ(use->src1->type, PSEUDO_UNDEF);
+}
+
+TEST(IrFlow, BranchOnlyBlockIsBypassed)
+{
+	// 0 -cbr-> 1, 3 ; 1 holds only "br 2" ; 2 computes and goes to 3
+	graph g(4);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 3);
+	g.br(1, 2);
+	g.value(2, OP_ADD, g.arg(2), intern_constant_pseudo(1));
+	g.br(2, 3);
+	g.ret(3);
+	EXPECT_NE(early_cfg_cleanup(g.ep), 0);
+	EXPECT_EQ(cbr->bb_true, g.b[2]);
+	EXPECT_TRUE(ptr_list_contains(g.b[2]->parents, g.b[0]));
+	EXPECT_EQ(g.b[1]->parents.head, nullptr);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, ComputedGotoKeepsABranchOnlyBlock)
+{
+	graph g(3);
+	instruction *jmp = make_insn(OP_JMP_INDIRECT, nullptr);
+	add_operand_use(jmp, &jmp->cond, g.arg(1));
+	multijmp *entry = __alloc_multijmp(0);
+	entry->target_block = g.b[1];
+	entry->begin = 1;
+	add_ptr_list(&jmp->jump_list, entry);
+	add_edge(g.b[0], g.b[1]);
+	g.put(0, jmp);
+	g.br(1, 2);
+	g.ret(2);
+	EXPECT_EQ(rewrite_parent_branch(g.b[0], g.b[1], g.b[2]), 0);
+	early_cfg_cleanup(g.ep);
+	EXPECT_EQ(entry->target_block, g.b[1]);
+	EXPECT_NE(g.b[1]->parents.head, nullptr);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, TrivialBlocksMerge)
+{
+	// 0 -> 1 -> 2 with constant-condition branch in 1
+	graph g(4);
+	g.br(0, 1);
+	g.cbr(1, intern_constant_pseudo(0), 3, 2);
+	g.ret(2);
+	g.ret(3);
+	rerun_flags = 0;
+	merge_trivial_bbs(g.ep);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+	EXPECT_NE(rerun_flags & RERUN_CFG, 0u);
+	// Block 1 was bypassed straight to its false arm, which then merged up.
+	EXPECT_EQ(last_instruction(g.b[0]->insns)->opcode, OP_RET);
+}
+
+TEST(IrFlowDeathTest, InconsistentEdgesAbort)
+{
+	graph g(2);
+	g.br(0, 1);
+	g.ret(1);
+	delete_ptr_list_entry(&g.b[1]->parents, g.b[0], 1);
+	EXPECT_DEATH(vrfy_flow(g.ep), "no_bb_in_list");
+}
+
+} // namespace
