@@ -394,6 +394,29 @@ int retarget_and_kill(instruction *insn, pseudo_t p);
 void convert_instruction_target(instruction *insn, pseudo_t p);
 
 // ---------------------------------------------------------------------------
+// ptrmap.cpp: pointer maps
+// ---------------------------------------------------------------------------
+
+enum : int { PTRMAP_PAIRS = 7 };
+
+struct ptrmap {
+	ptrmap *next;
+	int32_t count;
+	struct {
+		void *key;
+		void *value;
+	} pairs[PTRMAP_PAIRS];
+};
+static_assert(sizeof(ptrmap) == 128);
+
+DECLARE_ALLOCATOR(ptrmap, ptrmap)
+
+// A map is the address of its first node; null is the empty map.
+void __ptrmap_add(ptrmap **mapp, void *key, void *value);
+void *__ptrmap_lookup(const ptrmap *map, const void *key);
+void __ptrmap_update(ptrmap **mapp, void *key, void *value);
+
+// ---------------------------------------------------------------------------
 // dominate.cpp: reverse postorder and the dominator tree
 // ---------------------------------------------------------------------------
 
@@ -403,6 +426,16 @@ uint32_t compute_reverse_postorder(entrypoint *ep);
 void domtree_build(entrypoint *ep);
 // As of the last domtree_build: non-zero when a dominates b.
 int bb_dominates(const basic_block *a, const basic_block *b);
+
+// ---------------------------------------------------------------------------
+// frontier.cpp: iterated dominance frontiers
+// ---------------------------------------------------------------------------
+
+// Appends to result, once each and in the order found, the blocks of the
+// iterated dominance frontier of the input blocks.
+void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input);
+// Debugging aid: rebuilds the dominator tree and prints every block's frontier.
+void dump_idf(entrypoint *ep);
 
 // ---------------------------------------------------------------------------
 // flow.cpp: editing the flow graph, and the cleanup passes built on it

@@ -314,6 +314,73 @@ TEST(IrFlow, TrivialBlocksMerge)
 	EXPECT_EQ(last_instruction(g.b[0]->insns)->opcode, OP_RET);
 }
 
+std::vector<basic_block *> frontier_of(graph &g, std::vector<int> blocks)
+{
+	basic_block_list input = {}, result = {};
+	for (int i : blocks)
+		add_ptr_list(&input, g.b[i]);
+	iterated_dom_frontier(g.ep, &result, input);
+	std::vector<basic_block *> v;
+	for (basic_block *bb : result)
+		v.push_back(bb);
+	return v;
+}
+
+TEST(IrFrontier, DiamondAndLoop)
+{
+	// 0 -> 1, 2 -> 3 -> 4 (loop header) -> 5 (body) -> 4 ; 4 -> 6
+	graph g(7);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	g.br(3, 4);
+	g.cbr(4, g.arg(2), 5, 6);
+	g.br(5, 4);
+	g.ret(6);
+	domtree_build(g.ep);
+	using v = std::vector<basic_block *>;
+	EXPECT_EQ(frontier_of(g, {}), v{});
+	EXPECT_EQ(frontier_of(g, { 1 }), v{ g.b[3] });
+	EXPECT_EQ(frontier_of(g, { 1, 2 }), v{ g.b[3] });
+	EXPECT_EQ(frontier_of(g, { 5 }), v{ g.b[4] });
+	EXPECT_EQ(frontier_of(g, { 4 }), v{ g.b[4] });
+	EXPECT_EQ(frontier_of(g, { 0 }), v{});
+	EXPECT_EQ(visit_stamp % 8, 0u);
+}
+
+TEST(IrPtrmap, ChainsOfSevenPairs)
+{
+	ptrmap *map = nullptr;
+	EXPECT_EQ(__ptrmap_lookup(map, &map), nullptr);
+	static int keys[15];
+	static int values[15];
+	for (int i = 0; i < 15; i++) {
+		__ptrmap_add(&map, &keys[i], &values[i]);
+		int nodes = 0;
+		for (ptrmap *n = map; n; n = n->next)
+			nodes++;
+		EXPECT_EQ(nodes, i / 7 + 1) << i;
+	}
+	ptrmap *first = map;
+	ptrmap *second = map->next;
+	EXPECT_EQ(second->next->count, 7);   // the full node moved down the chain
+	for (int i = 0; i < 15; i++)
+		EXPECT_EQ(__ptrmap_lookup(map, &keys[i]), &values[i]);
+	__ptrmap_update(&map, &keys[3], &values[0]);
+	EXPECT_EQ(__ptrmap_lookup(map, &keys[3]), &values[0]);
+	EXPECT_EQ(map, first);
+	EXPECT_EQ(map->next, second);
+
+	ptrmap *single = nullptr;
+	for (int i = 0; i < 7; i++)
+		__ptrmap_add(&single, &keys[i], &values[i]);
+	__ptrmap_update(&single, &keys[0], &values[1]);
+	EXPECT_EQ(single->next, nullptr);
+	__ptrmap_update(&single, &keys[8], &values[8]);
+	ASSERT_NE(single->next, nullptr);
+	EXPECT_EQ(__ptrmap_lookup(single, &keys[8]), &values[8]);
+}
+
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
 {
 	graph g(2);
