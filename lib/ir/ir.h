@@ -453,6 +453,22 @@ void merge_trivial_bbs(entrypoint *ep);
 int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb);
 
 // ---------------------------------------------------------------------------
+// liveness.cpp: liveness of registers and arguments, and death notes
+// ---------------------------------------------------------------------------
+
+typedef void (*liveness_callback)(basic_block *bb, pseudo_t p);
+
+// Computes every block's uses (live on entry) and defines (defined here and
+// live into a successor); the lists must be empty.
+void track_pseudo_liveness(entrypoint *ep);
+void free_liveness_lists(entrypoint *ep);
+void visit_insn_operands(basic_block *bb, instruction *insn, liveness_callback def, liveness_callback use);
+void insn_defines(basic_block *bb, pseudo_t p);
+void note_pseudo_use(basic_block *bb, pseudo_t p);
+// Puts an OP_DEAD before the last read of each pseudo that dies in its block.
+void insert_death_notes(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
 // optimize.cpp: the pass driver and its shared state
 // ---------------------------------------------------------------------------
 

@@ -381,6 +381,68 @@ TEST(IrPtrmap, ChainsOfSevenPairs)
 	EXPECT_EQ(__ptrmap_lookup(single, &keys[8]), &values[8]);
 }
 
+std::vector<pseudo_t> pseudos(pseudo_list l)
+{
+	std::vector<pseudo_t> v;
+	for (pseudo_t p : l)
+		v.push_back(p);
+	return v;
+}
+
+TEST(IrLiveness, UsesAndDefinesAcrossBlocks)
+{
+	// 0 -> 1 -> 2, 3 ; phi in 3 fed by 1 and 2 ; arg 1 read in 2
+	graph g(4);
+	pseudo_t a = g.arg(1);
+	instruction *local = g.value(0, OP_ADD, a, intern_constant_pseudo(1));
+	g.value(0, OP_MUL, local->target, local->target);
+	g.br(0, 1);
+	instruction *cond = g.value(1, OP_SETNE, local->target, intern_constant_pseudo(0));
+	g.cbr(1, cond->target, 2, 3);
+	instruction *late = g.value(2, OP_ADD, a, intern_constant_pseudo(2));
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(0) }, { 2, late->target } });
+	g.ret(3, phi->target);
+	track_pseudo_liveness(g.ep);
+
+	using v = std::vector<pseudo_t>;
+	EXPECT_EQ(pseudos(g.b[0]->uses), v{ a });
+	EXPECT_EQ(pseudos(g.b[1]->uses), (v{ local->target, a }));
+	EXPECT_EQ(pseudos(g.b[2]->uses), v{ a });
+	EXPECT_EQ(pseudos(g.b[3]->uses), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[0]->defines), v{ local->target });
+	EXPECT_EQ(pseudos(g.b[1]->defines), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[2]->defines), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[3]->defines), v{});
+	free_liveness_lists(g.ep);
+	EXPECT_EQ(g.b[1]->uses.head, nullptr);
+	EXPECT_EQ(g.b[1]->defines.head, nullptr);
+}
+
+TEST(IrLiveness, DeathNotesBeforeTheLastRead)
+{
+	graph g(1);
+	instruction *x = g.value(0, OP_ADD, g.arg(1), intern_constant_pseudo(1));
+	instruction *twice = g.value(0, OP_ADD, x->target, x->target);
+	instruction *ret = g.ret(0, twice->target);
+	track_pseudo_liveness(g.ep);
+	insert_death_notes(g.ep);
+	std::vector<std::string> lines;
+	for (instruction *insn : g.b[0]->insns)
+		lines.push_back(insn_text(insn));
+	std::string r1 = pseudo_text(x->target), r2 = pseudo_text(twice->target);
+	std::vector<std::string> expected = {
+		"<entry-point>",
+		"dead        %arg1",
+		insn_text(x),
+		"dead        " + r1,
+		insn_text(twice),
+		"dead        " + r2,
+		insn_text(ret),
+	};
+	EXPECT_EQ(lines, expected);
+}
+
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
 {
 	graph g(2);
