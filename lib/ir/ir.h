@@ -469,6 +469,16 @@ void note_pseudo_use(basic_block *bb, pseudo_t p);
 void insert_death_notes(entrypoint *ep);
 
 // ---------------------------------------------------------------------------
+// validate.cpp: the developer's check of a function (-vir)
+// ---------------------------------------------------------------------------
+
+// Reports every fault of the function and aborts when there was one; does
+// nothing without -vir or after an error.
+void validate_ir(entrypoint *ep);
+// 1 after reporting a null or undefined operand, else 0.
+int validate_operand(const instruction *insn, const pseudo *p);
+
+// ---------------------------------------------------------------------------
 // optimize.cpp: the pass driver and its shared state
 // ---------------------------------------------------------------------------
 

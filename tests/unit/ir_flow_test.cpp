@@ -65,8 +65,7 @@ struct graph {
 	instruction *ret(int from, pseudo_t value = nullptr)
 	{
 		instruction *insn = make_insn(OP_RET, int32_type());
-		if (value)
-			add_operand_use(insn, &insn->return_value, value);
+		add_operand_use(insn, &insn->return_value, value ? value : void_pseudo);
 		put(from, insn);
 		return insn;
 	}
@@ -441,6 +440,41 @@ TEST(IrLiveness, DeathNotesBeforeTheLastRead)
 		insn_text(ret),
 	};
 	EXPECT_EQ(lines, expected);
+}
+
+TEST(IrValidateDeathTest, ReportsEveryFaultThenAborts)
+{
+	reset_diagnostics();
+	// 0 -> 1, 2, 3 by a switch-like pair of branches; 3 has three parents
+	// and a phi with two sources; the function returns int without a value.
+	graph g(4);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.cbr(2, g.arg(2), 3, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, intern_constant_pseudo(2) } });
+	instruction *use = g.value(3, OP_NEG, phi->target, nullptr);
+	g.ret(3);
+	(void)use;
+	debug_ir = 0;
+	validate_ir(g.ep);   // off without -vir
+	debug_ir = 1;
+	EXPECT_DEATH(validate_ir(g.ep), "error: bad number of phi operands in:\n\tphi.32 .*\n.*parents: 3\n.*phisrcs: 2\n"
+	                                ".*error: return without value");
+	debug_ir = 0;
+}
+
+TEST(IrValidateDeathTest, PhiSourcesMustComeFromTheirParent)
+{
+	reset_diagnostics();
+	graph g(3);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 2);
+	// Both sources sit in block 0, which is only the first parent.
+	instruction *phi = g.phi(2, { { 0, intern_constant_pseudo(1) }, { 0, intern_constant_pseudo(2) } });
+	g.ret(2, phi->target);
+	debug_ir = 1;
+	EXPECT_DEATH(validate_ir(g.ep), "error: wrong BB for phisrc.32 .*\n.*expected: \\.L[0-9]+\n.*     got: \\.L");
+	debug_ir = 0;
 }
 
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
