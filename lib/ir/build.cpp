@@ -189,6 +189,14 @@ instruction *add_variable_phi(basic_block *bb, symbol *var)
 	return phi;
 }
 
+void insert_before_terminator(basic_block *bb, instruction *insn)
+{
+	instruction *last = pop_last(&bb->insns);
+	add_ptr_list(&bb->insns, insn);
+	if (last)
+		add_ptr_list(&bb->insns, last);
+}
+
 void insert_select(basic_block *bb, instruction *br, instruction *phi_node, pseudo_t if_true, pseudo_t if_false)
 {
 	static const char prototype[] =
@@ -202,8 +210,6 @@ void insert_select(basic_block *bb, instruction *br, instruction *phi_node, pseu
 	target->def = select;
 	add_operand_use(select, &select->src2, if_true);
 	add_operand_use(select, &select->src3, if_false);
-	instruction *branch = pop_last(&bb->insns);
-	add_ptr_list(&bb->insns, select);
-	add_ptr_list(&bb->insns, branch);
+	insert_before_terminator(bb, select);
 	select->bb = bb;
 }

@@ -40,14 +40,15 @@ bool has_tracked_target_defined_by(const instruction *insn)
 
 } // namespace
 
+// Phis usually lead their block, but a load that memory-operation
+// simplification turned into a phi sits where the load was: every phi of
+// the block is looked at.
 int remove_phisources(basic_block *parent, basic_block *bb)
 {
 	int removed = 0;
 	for (instruction *insn : bb->insns) {
-		if (!insn->bb)
+		if (!insn->bb || insn->opcode != OP_PHI)
 			continue;
-		if (insn->opcode != OP_PHI)
-			break;
 		for (auto it = walk(insn->phi_list); it; ++it) {
 			pseudo_t p = *it;
 			if (p == void_pseudo)

@@ -360,6 +360,8 @@ pseudo_t append_phi_source(basic_block *bb, pseudo_t value, symbol *type);
 instruction *make_phi_node(basic_block *bb, symbol *type, ident *id);
 void place_phi_node(basic_block *bb, instruction *phi);
 instruction *add_variable_phi(basic_block *bb, symbol *var);
+// Puts the instruction into the block's list just before its last one.
+void insert_before_terminator(basic_block *bb, instruction *insn);
 void insert_select(basic_block *bb, instruction *br, instruction *phi, pseudo_t if_true, pseudo_t if_false);
 
 // The run-wide counters of register, phi and block numbers.
@@ -477,6 +479,29 @@ void insert_death_notes(entrypoint *ep);
 void validate_ir(entrypoint *ep);
 // 1 after reporting a null or undefined operand, else 0.
 int validate_operand(const instruction *insn, const pseudo *p);
+
+// ---------------------------------------------------------------------------
+// memops.cpp: memory-operation simplification
+// ---------------------------------------------------------------------------
+
+// Integer-like: a pointer, enum, restricted or fouled type, or one whose
+// base type is the integer base (one node level looked through).
+bool is_integer_like_type(const symbol *type);
+bool is_floating_type(const symbol *type);
+bool is_local_address(const pseudo *addr);
+// 1 same place, 0 independent, -1 may overlap.
+int memop_overlap(const instruction *a, const instruction *b, int local);
+int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
+void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local);
+void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
+void optimize_memory_ops(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// ssa.cpp: promotion of local variables into SSA form
+// ---------------------------------------------------------------------------
+
+// Needs a current dominator tree; leaves the postorder numbers stale.
+void promote_locals_to_ssa(entrypoint *ep);
 
 // ---------------------------------------------------------------------------
 // optimize.cpp: the pass driver and its shared state
