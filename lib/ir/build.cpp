@@ -5,6 +5,10 @@
 
 position current_pos;
 uint32_t register_counter, phi_counter, block_counter;
+// Symbol and undefined pseudos print without a number; theirs is a creation
+// serial (negative for symbols), so that every pseudo of a function has a
+// key of its own by which passes can order operands the same way every run.
+static uint32_t symbol_pseudo_counter, undef_counter;
 
 // Constants are interned for the whole run, 64 buckets by the low six bits.
 static pseudo_list constant_buckets[64];
@@ -93,7 +97,7 @@ pseudo_t symbol_pseudo(entrypoint *ep, symbol *sym)
 	if (sym->pseudo)
 		return sym->pseudo;
 	pseudo_t p = __alloc_pseudo(0);
-	p->number = -1;
+	p->number = -int32_t(++symbol_pseudo_counter);
 	p->type = PSEUDO_SYM;
 	p->symbol = sym;
 	p->ident = sym->ident;
@@ -128,6 +132,7 @@ pseudo_t new_undef_pseudo()
 {
 	pseudo_t p = __alloc_pseudo(0);
 	p->type = PSEUDO_UNDEF;
+	p->number = int32_t(++undef_counter);
 	return p;
 }
 
@@ -212,4 +217,27 @@ void insert_select(basic_block *bb, instruction *br, instruction *phi_node, pseu
 	add_operand_use(select, &select->src3, if_false);
 	insert_before_terminator(bb, select);
 	select->bb = bb;
+}
+
+int compare_pseudos(const pseudo *a, const pseudo *b)
+{
+	if (a == b)
+		return 0;
+	if (!a || !b)
+		return a ? 1 : -1;
+	if (a->type != b->type)
+		return a->type < b->type ? -1 : 1;
+	if (a->type == PSEUDO_VAL)
+		return a->value < b->value ? -1 : a->value > b->value;
+	if (a->number != b->number)
+		return a->number < b->number ? -1 : 1;
+	return 0;
+}
+
+uint64_t pseudo_key(const pseudo *p)
+{
+	if (!p)
+		return 0;
+	uint64_t low = p->type == PSEUDO_VAL ? uint64_t(p->value) : uint64_t(uint32_t(p->number));
+	return (uint64_t(p->type) << 56) ^ low;
 }

@@ -364,6 +364,12 @@ instruction *add_variable_phi(basic_block *bb, symbol *var);
 void insert_before_terminator(basic_block *bb, instruction *insn);
 void insert_select(basic_block *bb, instruction *br, instruction *phi, pseudo_t if_true, pseudo_t if_false);
 
+// A total order of the pseudos of one function that is the same on every
+// run (kind, then number or value); 0 only for the same pseudo.
+int compare_pseudos(const pseudo *a, const pseudo *b);
+// A key of the pseudo for hashing, stable across runs.
+uint64_t pseudo_key(const pseudo *p);
+
 // The run-wide counters of register, phi and block numbers.
 extern uint32_t register_counter, phi_counter, block_counter;
 
@@ -502,6 +508,26 @@ void optimize_memory_ops(entrypoint *ep);
 
 // Needs a current dominator tree; leaves the postorder numbers stale.
 void promote_locals_to_ssa(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// cse.cpp: common-subexpression elimination
+// ---------------------------------------------------------------------------
+
+// Enters a surviving pure computation into its bucket.
+void cse_hash_insn(instruction *insn);
+// Replaces one of each two equal computations where one dominates the
+// other, or hoists one into the common parent of two sibling blocks.
+void cse_merge_equal_insns();
+// 0 when the two compute the same value; a stable order otherwise.
+int cse_insn_order(const instruction *a, const instruction *b);
+
+// ---------------------------------------------------------------------------
+// thread.cpp: phi-branch threading
+// ---------------------------------------------------------------------------
+
+// needs: liveness lists. Non-zero when a branch was redirected.
+int thread_phi_branches(entrypoint *ep);
+int bypass_redundant_branch(basic_block *bb, instruction *branch, basic_block **slot, int side);
 
 // ---------------------------------------------------------------------------
 // optimize.cpp: the pass driver and its shared state
