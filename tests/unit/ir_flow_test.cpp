@@ -477,6 +477,134 @@ TEST(IrValidateDeathTest, PhiSourcesMustComeFromTheirParent)
 	debug_ir = 0;
 }
 
+void run_cse(graph &g)
+{
+	for (basic_block *bb : g.ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->bb)
+				cse_hash_insn(insn);
+	cse_merge_equal_insns();
+}
+
+TEST(IrCse, EqualComputationsMerge)
+{
+	graph g(1);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	instruction *add1 = g.value(0, OP_ADD, a, b);
+	instruction *add2 = g.value(0, OP_ADD, b, a);
+	instruction *sub1 = g.value(0, OP_SUB, a, b);
+	instruction *sub2 = g.value(0, OP_SUB, b, a);
+	instruction *load1 = g.value(0, OP_LOAD, a, nullptr);
+	instruction *load2 = g.value(0, OP_LOAD, a, nullptr);
+	instruction *use = g.value(0, OP_MUL, add2->target, sub2->target);
+	instruction *use2 = g.value(0, OP_MUL, load1->target, load2->target);
+	g.ret(0, use->target);
+	(void)use2;
+	rerun_flags = 0;
+	run_cse(g);
+	EXPECT_NE(add1->bb, nullptr);
+	EXPECT_EQ(add2->bb, nullptr);
+	EXPECT_EQ(use->src1, add1->target);
+	EXPECT_NE(sub1->bb, nullptr);
+	EXPECT_NE(sub2->bb, nullptr);
+	EXPECT_NE(load1->bb, nullptr);
+	EXPECT_NE(load2->bb, nullptr);
+	EXPECT_NE(rerun_flags & RERUN_SIMPLIFY, 0u);
+}
+
+TEST(IrCse, SiblingsHoistIntoTheirParent)
+{
+	// 0 -cbr-> 1, 2 -> 3 ; equal multiplications in 1 and 2 ; another pair
+	// in 3 and in an unrelated block 4 reached from 1 as well as 2.
+	graph g(4);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	instruction *cbr = g.cbr(0, a, 1, 2);
+	instruction *m1 = g.value(1, OP_MUL, a, b);
+	g.br(1, 3);
+	instruction *m2 = g.value(2, OP_MUL, a, b);
+	g.br(2, 3);
+	instruction *sum = g.value(3, OP_ADD, m1->target, m2->target);
+	g.ret(3, sum->target);
+	domtree_build(g.ep);
+	run_cse(g);
+	EXPECT_EQ(m2->bb, nullptr);
+	EXPECT_EQ(m1->bb, g.b[0]);
+	EXPECT_EQ(sum->src2, m1->target);
+	// The survivor sits right before the parent's branch.
+	std::vector<instruction *> entry;
+	for (instruction *insn : g.b[0]->insns)
+		entry.push_back(insn);
+	ASSERT_GE(entry.size(), 2u);
+	EXPECT_EQ(entry[entry.size() - 2], m1);
+	EXPECT_EQ(entry.back(), cbr);
+}
+
+TEST(IrCse, UnrelatedBlocksKeepTheirCopies)
+{
+	// 0 -cbr-> 1, 2 ; 1 -cbr-> 3, 4 ; 2, 3, 4 return. Equal adds in 2 and 3.
+	graph g(5);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	g.cbr(0, a, 1, 2);
+	g.cbr(1, b, 3, 4);
+	instruction *x = g.value(2, OP_ADD, a, b);
+	g.ret(2, x->target);
+	instruction *y = g.value(3, OP_ADD, a, b);
+	g.ret(3, y->target);
+	g.ret(4);
+	domtree_build(g.ep);
+	run_cse(g);
+	EXPECT_NE(x->bb, nullptr);
+	EXPECT_NE(y->bb, nullptr);
+}
+
+TEST(IrThread, PredecessorsJumpToTheTargetTheirConstantChooses)
+{
+	// 0 -cbr-> 1, 2 ; 1, 2 -> 3 ; 3: phi(1 from 1, 0 from 2) ; cbr phi -> 4, 5
+	graph g(6);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, intern_constant_pseudo(0) } });
+	g.cbr(3, phi->target, 4, 5);
+	g.ret(4);
+	g.ret(5);
+	track_pseudo_liveness(g.ep);
+	EXPECT_NE(thread_phi_branches(g.ep), 0);
+	EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, g.b[4]);
+	EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[5]);
+	for (pseudo_t p : phi->phi_list)
+		EXPECT_EQ(p, void_pseudo);
+	EXPECT_EQ(g.b[3]->parents.head, nullptr);
+	free_liveness_lists(g.ep);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrThread, SideEffectsAndUnknownValuesKeepTheirEdges)
+{
+	for (bool store : { false, true }) {
+		graph g(6);
+		g.cbr(0, g.arg(1), 1, 2);
+		g.br(1, 3);
+		g.br(2, 3);
+		instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, g.arg(2) } });
+		if (store) {
+			instruction *st = make_insn(OP_STORE, int32_type());
+			add_operand_use(st, &st->mem_address, g.arg(3));
+			add_operand_use(st, &st->target, g.arg(2));
+			g.put(3, st);
+		}
+		g.cbr(3, phi->target, 4, 5);
+		g.ret(4);
+		g.ret(5);
+		track_pseudo_liveness(g.ep);
+		thread_phi_branches(g.ep);
+		EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[3]);   // unknown value
+		EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, store ? g.b[3] : g.b[4]);
+		free_liveness_lists(g.ep);
+	}
+}
+
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
 {
 	graph g(2);
