@@ -1,7 +1,7 @@
 // Construction helpers: the pieces the linearizer and the optimizer make over
 // and over (instructions, pseudos, constants, phi sources and phi nodes,
 // blocks and the branches between them).
-#include "ir.h"
+#include "ir/ir.h"
 
 position current_pos;
 uint32_t register_counter, phi_counter, block_counter;

@@ -10,8 +10,7 @@
 // order of hoisted instructions are the same on every run.
 #include <cstring>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 namespace {
 

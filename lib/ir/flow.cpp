@@ -5,7 +5,7 @@
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
 #include <vector>
 
-#include "ir.h"
+#include "ir/ir.h"
 
 namespace {
 

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 namespace {
 

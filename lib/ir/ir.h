@@ -5,7 +5,7 @@
 // functions of one source file.
 #pragma once
 
-#include "frontend.h"
+#include "check/check.h"
 
 struct basic_block;
 struct instruction;

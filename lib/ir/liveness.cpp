@@ -4,7 +4,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "ir.h"
+#include "ir/ir.h"
 
 namespace {
 

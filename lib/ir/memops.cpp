@@ -4,7 +4,7 @@
 // needs: use lists, edges; breaks: nothing the driver does not redo.
 #include <vector>
 
-#include "ir.h"
+#include "ir/ir.h"
 
 bool is_integer_like_type(const symbol *type)
 {

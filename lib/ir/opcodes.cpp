@@ -1,6 +1,6 @@
 // The opcode table: printed names and the properties the linearizer and the
 // simplifier consult.
-#include "ir.h"
+#include "ir/ir.h"
 
 const opcode_property opcode_properties[OP_COUNT] = {
 #define IR_OPCODE_ROW(op, name, operands, flags, negated, swapped, sign_twin, float_twin) \

@@ -1,5 +1,5 @@
 // The optimizer's shared state.
-#include "ir.h"
+#include "ir/ir.h"
 
 uint32_t rerun_flags;
 uint64_t visit_stamp;

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 const char *bb_label_text(const basic_block *bb)
 {

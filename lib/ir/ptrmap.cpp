@@ -1,7 +1,7 @@
 // Pointer maps: short chains of seven-pair nodes mapping pointer keys to
 // pointer values, looked up by a linear scan. SSA construction keeps one per
 // block for the values of the variables it promotes.
-#include "ir.h"
+#include "ir/ir.h"
 
 DEFINE_ALLOCATOR(ptrmap, "ptrmap", 8);
 

@@ -1,5 +1,5 @@
 // The allocators of the representation's records, and the one void pseudo.
-#include "ir.h"
+#include "ir/ir.h"
 
 DEFINE_ALLOCATOR(entrypoint, "entrypoint", 8);
 DEFINE_ALLOCATOR(basic_block, "basic_block", 8);

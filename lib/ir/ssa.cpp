@@ -5,8 +5,7 @@
 // (the per-block maps share their place).
 #include <vector>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 namespace {
 

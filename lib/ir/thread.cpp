@@ -3,7 +3,7 @@
 // the chosen target; a successor that tests the same condition again can be
 // skipped.
 // needs: liveness lists; breaks: edges (RERUN_CFG), liveness.
-#include "ir.h"
+#include "ir/ir.h"
 
 namespace {
 

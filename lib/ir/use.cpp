@@ -4,7 +4,7 @@
 // of its own operands in turn.
 #include <vector>
 
-#include "ir.h"
+#include "ir/ir.h"
 
 void delete_pseudo_user_list_entry(pseudo_user_list *users, pseudo_t *slot, int count)
 {

@@ -5,8 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "ir.h"
-#include "units.h"
+#include "ir/ir.h"
 
 namespace {
 

@@ -24,5 +24,9 @@ config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-li
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
 config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))
+# The layering check of the library's includes, from the repository.
+repository = os.path.dirname(os.path.dirname(config.test_source_root))
+config.substitutions.append(('%check-layering',
+                             'python3 ' + os.path.join(repository, 'scripts', 'check-layering')))
 config.substitutions.append(('FileCheck', filecheck))
 config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'

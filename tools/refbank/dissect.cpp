@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dissect.h"
-#include "frontend.h"
+#include "driver/driver.h"
 
 reporter *dissect_reporter;
 symbol *dissect_ctx;

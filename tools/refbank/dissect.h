@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "units.h"
+#include "driver/driver.h"
 
 // Access-mode word: three two-bit letters, each 1 read, 2 write, 3 both.
 // Clients print a letter as "-rwm"[letter].

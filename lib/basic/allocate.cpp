@@ -1,0 +1,149 @@
+// Typed block allocators: records are carved from 32 KiB anonymous mappings
+// by bumping an offset in the newest chunk. No record carries a header.
+#include <sys/mman.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "basic/basic.h"
+
+// Every record an allocator hands out is zero-filled: fresh chunks come from
+// anonymous mappings, reused records are cleared here.
+void *allocate(allocator *a, size_t size)
+{
+	if (void *record = a->free_list) {
+		a->free_list = *static_cast<void **>(record);
+		memset(record, 0, size);
+		return record;
+	}
+	a->allocations++;
+	a->useful_bytes += size;
+	size_t rounded = (size + a->alignment - 1) & ~size_t(a->alignment - 1);
+
+	alloc_blob *blob = a->blobs;
+	if (!blob || blob->bytes_left < rounded) {
+		void *chunk = map_chunk(a->chunk_size);
+		if (!chunk)
+			die("out of memory");
+		size_t header = (sizeof(alloc_blob) + a->alignment - 1) & ~size_t(a->alignment - 1);
+		if (rounded > a->chunk_size - header) {
+			munmap(chunk, a->chunk_size);
+			die("alloc too big");
+		}
+		a->total_bytes += a->chunk_size;
+		blob = static_cast<alloc_blob *>(chunk);
+		blob->next = a->blobs;
+		blob->next_offset = uint32_t(header - sizeof(alloc_blob));
+		blob->bytes_left = uint32_t(a->chunk_size - header);
+		a->blobs = blob;
+	}
+	char *record = reinterpret_cast<char *>(blob + 1) + blob->next_offset;
+	blob->bytes_left -= uint32_t(rounded);
+	blob->next_offset += uint32_t(rounded);
+	return record;
+}
+
+void free_one_entry(allocator *a, void *record)
+{
+	*static_cast<void **>(record) = a->free_list;
+	a->free_list = record;
+}
+
+void drop_all_allocations(allocator *a)
+{
+	alloc_blob *blob = a->blobs;
+	while (blob) {
+		alloc_blob *next = blob->next;
+		unmap_chunk(blob, a->chunk_size);
+		blob = next;
+	}
+	a->blobs = nullptr;
+	a->free_list = nullptr;
+	a->allocations = 0;
+	a->total_bytes = 0;
+	a->useful_bytes = 0;
+}
+
+// The chunks stay mapped for the rest of the run; a later drop cannot reach them.
+void protect_allocations(allocator *a)
+{
+	a->blobs = nullptr;
+}
+
+void show_allocations(allocator *a)
+{
+	// An allocator that never allocated has no usage to speak of; print zeros
+	// rather than dividing by zero.
+	double usage = a->total_bytes ? a->useful_bytes * 100.0 / a->total_bytes : 0.0;
+	double average = a->allocations ? double(a->useful_bytes) / a->allocations : 0.0;
+	fprintf(stderr, "%s: %d allocations, %lu bytes (%lu total bytes, %6.2f%% usage, %6.2f average size)\n",
+	        a->name, int(a->allocations), (unsigned long)a->useful_bytes, (unsigned long)a->total_bytes,
+	        usage, average);
+}
+
+void get_allocator_stats(allocator *a, allocator_stats *out)
+{
+	out->name = a->name;
+	out->allocations = int32_t(a->allocations);
+	out->total_bytes = a->total_bytes;
+	out->useful_bytes = a->useful_bytes;
+}
+
+void *map_chunk(size_t size)
+{
+	if (size & ~size_t(CHUNK_SIZE))
+		die("internal error: bad allocation size (%lu bytes)", (unsigned long)size);
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	return p == MAP_FAILED ? nullptr : p;
+}
+
+void unmap_chunk(void *address, size_t size)
+{
+	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
+		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
+	munmap(address, size);
+}
+
+// The allocator instances of the pointer lists, raw bytes, tokens,
+// identifiers, strings, symbols, contexts and scopes; the tree records and
+// those of the intermediate representation bring their own.
+DEFINE_ALLOCATOR(ptr_list, "ptr list", 8);
+DEFINE_ALLOCATOR(ident, "identifiers", 8);
+DEFINE_ALLOCATOR(token, "tokens", 8);
+DEFINE_ALLOCATOR(context, "contexts", 8);
+DEFINE_ALLOCATOR(symbol, "symbols", 8);
+DEFINE_ALLOCATOR(string, "strings", 4);
+DEFINE_ALLOCATOR(scope, "scopes", 8);
+DEFINE_ALLOCATOR(bytes, "bytes", 1);
+
+void *xmemdup(const void *source, size_t length)
+{
+	void *copy = __alloc_bytes(length);
+	memcpy(copy, source, length);
+	return copy;
+}
+
+char *xstrdup(const char *text)
+{
+	return static_cast<char *>(xmemdup(text, strlen(text) + 1));
+}
+
+char *alloc_vprintf(const char *format, va_list args)
+{
+	va_list again;
+	va_copy(again, args);
+	int n = vsnprintf(nullptr, 0, format, args);
+	char *text = reinterpret_cast<char *>(__alloc_bytes(size_t(n) + 1));
+	vsnprintf(text, size_t(n) + 1, format, again);
+	va_end(again);
+	return text;
+}
+
+char *alloc_printf(const char *format, ...)
+{
+	va_list args;
+	va_start(args, format);
+	char *text = alloc_vprintf(format, args);
+	va_end(args);
+	return text;
+}

@@ -1,0 +1,37 @@
+// The driver stage: the command line and the per-file pipeline that the
+// programs call. Each section lists one source file's records and functions.
+#pragma once
+
+#include "check/check.h"
+
+// ---------------------------------------------------------------------------
+// command_line.cpp: handle_switch and handle_switch_finalize
+// ---------------------------------------------------------------------------
+
+// `slot` points into an argument vector that ends with a null pointer (as
+// main's does), `option` is *slot without its leading '-'. Returns the
+// last slot used: `slot`, or the next one when the option took a value.
+char **handle_switch(char *option, char **slot);
+void handle_switch_finalize();
+
+// ---------------------------------------------------------------------------
+// driver.cpp: the front-end driver
+// ---------------------------------------------------------------------------
+
+// The source file names of the command line, in order.
+typedef list<char> string_list;
+
+// Reads the command line, defines the predefined macros and runs the
+// pre-buffer; returns the top-level symbols of the -include files.
+symbol_list corvel_initialize(int argc, char **argv, string_list *files);
+// One source file's top-level symbols: with its tokens kept, released
+// (unchecked) or released and checked.
+symbol_list corvel_keep_tokens(const char *name);
+symbol_list __corvel(const char *name);
+symbol_list corvel(const char *name);
+
+// Installs the hooks by which the lower stages reach the higher ones (the
+// #if expression, constant values in type layout, the parser's keywords,
+// the target descriptions); corvel_initialize starts with it. Calling it
+// again changes nothing.
+void install_stage_hooks();
