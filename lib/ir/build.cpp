@@ -4,7 +4,7 @@
 #include "ir.h"
 
 position current_pos;
-uint32_t register_counter, phi_counter, block_counter;
+uint32_t register_counter, phi_counter, block_counter, symbol_pseudo_counter;
 
 // Constants are interned for the whole run, 64 buckets by the low six bits.
 static pseudo_list constant_buckets[64];
@@ -93,7 +93,9 @@ pseudo_t symbol_pseudo(entrypoint *ep, symbol *sym)
 	if (sym->pseudo)
 		return sym->pseudo;
 	pseudo_t p = __alloc_pseudo(0);
-	p->number = -1;
+	// Symbol pseudos count down from -1 in creation order, so that rules
+	// which order two of them need no memory address.
+	p->number = -int32_t(++symbol_pseudo_counter & 0x7fffffff);
 	p->type = PSEUDO_SYM;
 	p->symbol = sym;
 	p->ident = sym->ident;

@@ -362,8 +362,8 @@ void place_phi_node(basic_block *bb, instruction *phi);
 instruction *add_variable_phi(basic_block *bb, symbol *var);
 void insert_select(basic_block *bb, instruction *br, instruction *phi, pseudo_t if_true, pseudo_t if_false);
 
-// The run-wide counters of register, phi and block numbers.
-extern uint32_t register_counter, phi_counter, block_counter;
+// The run-wide counters of register, phi, block and symbol-pseudo numbers.
+extern uint32_t register_counter, phi_counter, block_counter, symbol_pseudo_counter;
 
 // ---------------------------------------------------------------------------
 // print.cpp: printers
@@ -496,3 +496,132 @@ enum pass_bits : uint64_t {
 
 extern uint32_t rerun_flags;
 extern uint64_t visit_stamp;
+
+// ---------------------------------------------------------------------------
+// simplify.cpp: the peephole simplifier: canonical operand order,
+// association, unary operations and the rules of single opcodes; the
+// operand edits and tests that all the simplifier's rules share
+// ---------------------------------------------------------------------------
+
+// Simplifies one live instruction; returns rerun flags, 0 when nothing
+// changed.
+int simplify_one_insn(instruction *insn);
+
+// The low n bits set: all 64 from n = 64 on, none for n = 0.
+inline uint64_t low_bits_mask(uint32_t n)
+{
+	return n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+}
+// v with bit w-1 copied into all higher bits; v itself for w of 0 or 64 on.
+inline int64_t sign_extend(uint64_t v, uint32_t w)
+{
+	if (w == 0 || w >= 64)
+		return int64_t(v);
+	uint32_t up = 64 - w;
+	return int64_t(v << up) >> up;
+}
+inline bool is_constant(const pseudo *p) { return p && p->type == PSEUDO_VAL; }
+inline bool is_constant_value(const pseudo *p, int64_t value) { return is_constant(p) && p->value == value; }
+// The live instruction that defines a register, or null.
+inline instruction *register_def(const pseudo *p)
+{
+	if (!p || p->type != PSEUDO_REG || !p->def || !p->def->bb)
+		return nullptr;
+	return p->def;
+}
+// The definition of an operand of insn, unless insn defines it itself (a
+// value that reads itself, which only code that never runs can hold).
+inline instruction *operand_def(const instruction *insn, const pseudo *p)
+{
+	instruction *def = register_def(p);
+	return def == insn ? nullptr : def;
+}
+// Comparisons: OP_FCMPORD to OP_SETNE.
+inline bool is_comparison_opcode(unsigned op) { return op >= OP_FPCMP_FIRST && op <= OP_BINCMP_LAST; }
+// Widths the rules can compute masks for.
+inline bool is_word_width(uint32_t n) { return n >= 1 && n <= 64; }
+// At most one live use.
+inline bool has_single_use(const pseudo *p) { return !ptr_list_has_several(p->users); }
+// The width of the values a comparison compares.
+inline uint32_t compared_width(const instruction *insn)
+{
+	const symbol *type = insn->operand_type;
+	return type && type->bit_size > 0 ? uint32_t(type->bit_size) : 0;
+}
+// The bit size of a conversion's source type, 0 when it has none.
+inline uint32_t source_width(const instruction *insn)
+{
+	const symbol *type = insn->source_type;
+	return type && type->bit_size > 0 ? uint32_t(type->bit_size) : 0;
+}
+
+// One operand slot of an instruction and the pseudo it is to hold.
+struct operand_change {
+	instruction *insn;
+	pseudo_t *slot;
+	pseudo_t value;
+};
+// Puts every new pseudo into its slot with its use recorded, then releases
+// the old uses in the order given; a register or phi left without uses has
+// its definition killed.
+void change_operands(const operand_change *changes, int count);
+// Exchanges the pseudos of two slots of one instruction.
+void exchange_operands(instruction *insn, pseudo_t *a, pseudo_t *b);
+// Every user of the instruction's result takes v instead; the instruction
+// dies. Returns the rerun flags, 0 when v is the instruction's own result.
+int replace_with_value(instruction *insn, pseudo_t v);
+int replace_with_constant(instruction *insn, int64_t value);
+// v can be read at insn: it is no register, or its definition comes before
+// insn in insn's block or lies in a block that dominates insn's block.
+bool is_available_at(const pseudo *v, const instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_fold.cpp: constant folding, the operand edits, and the rules of
+// binary operations with constant or equal operands
+// ---------------------------------------------------------------------------
+
+// The constant a op b at width w (1 to 64), or null when it has none.
+pseudo_t fold_constant_operation(int opcode, uint32_t width, const pseudo *a, const pseudo *b);
+void replace_operand(instruction *insn, pseudo_t *slot, pseudo_t p);
+// The instruction becomes the negation of p; its second operand is released.
+void rewrite_as_negation(instruction *insn, pseudo_t p);
+int simplify_binary_operands(instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_compare.cpp: comparisons with a constant
+// ---------------------------------------------------------------------------
+
+// The rules of an integer comparison whose second operand is a constant.
+int simplify_constant_comparison(instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_mask.cpp: the add/and/or/xor operand rules, re-association of
+// two instructions, and narrowing of an or under a mask
+// ---------------------------------------------------------------------------
+
+// Each examines the operand in slot a, with b the other one; non-zero when
+// something changed.
+int simplify_add_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_and_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_or_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_xor_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+// d computes p (i's operation) q, and i computes d's result (d's old
+// operation) r.
+void exchange_chained_operands(instruction *i, instruction *d, pseudo_t p, pseudo_t q, pseudo_t r);
+int narrow_or_under_mask(instruction *i, uint64_t mask, instruction *o);
+int narrow_and_under_mask(instruction *i, uint64_t mask, pseudo_t v, pseudo_t u);
+int narrow_shifted_or_under_mask(instruction *s, uint64_t mask);
+
+// ---------------------------------------------------------------------------
+// simplify_branch.cpp: branches, switches, indirect jumps, selects and phis
+// ---------------------------------------------------------------------------
+
+int simplify_cbr(instruction *insn);
+int simplify_switch(instruction *insn);
+int simplify_jmp_indirect(instruction *insn);
+int simplify_select(instruction *insn);
+int simplify_phi(instruction *insn);
+// The one value a phi can give, void_pseudo when its sources give none, or
+// null when it can give two different values.
+pseudo_t unique_phi_value(instruction *phi);
+int if_convert_phi(instruction *phi);
