@@ -17,7 +17,7 @@ inline symbol *bits_type(int bits)
 	static std::map<int, symbol *> types;
 	symbol *&type = types[bits];
 	if (!type) {
-		type = new symbol();
+		type = __alloc_symbol(0);
 		type->bit_size = bits;
 	}
 	return type;
@@ -76,7 +76,7 @@ struct ir_function {
 	}
 	pseudo_t global(const char *name)
 	{
-		symbol *sym = new symbol();
+		symbol *sym = __alloc_symbol(0);
 		sym->ident = built_in_ident(name);
 		return symbol_pseudo(ep, sym);
 	}
