@@ -47,6 +47,16 @@ int outside(void)
 // CHECK: final-checks.c:[[@LINE-1]]:17: warning: invalid access past the end of 'a' (16 16)
 // CHECK: final-checks.c:[[@LINE-2]]:24: warning: invalid access below 'a' (-4 16)
 }
+
+// The whole offset counts: 2^32 bytes past the start does not wrap back to
+// the start.
+int far(void)
+{
+	int a[4];
+	a[0] = 1;
+	return a[1L << 30];
+// CHECK: final-checks.c:[[@LINE-1]]:17: warning: invalid access past the end of 'a' (4294967296 16)
+}
 // CHECK-NOT: warning
 // NONEG-NOT: shift count is negative
 // NONE-NOT: shift
