@@ -309,8 +309,7 @@ void init_builtins(int stream)
 	declare_builtin_table(stream, common_builtins);
 	if (arch_target->builtins)
 		declare_builtin_table(stream, arch_target->builtins);
-	// The linearizer installs its own hooks here once it is built
-	// (install_linearized_builtins(stream)).
+	install_linearized_builtins(stream);
 }
 
 int check_call_arg_count(expression *call, int expected)

@@ -535,6 +535,10 @@ void register_parser_keywords(int stream);
 
 // builtin.cpp: declares the builtin functions on the pre-buffer's stream.
 void init_builtins(int stream);
+// Gives the builtins that the linearizer emits directly (fma, isdigit,
+// unreachable) their linearize hooks; defined with the linearizer (lib/ir),
+// called by init_builtins after the builtins are declared.
+void install_linearized_builtins(int stream);
 void declare_builtin_table(int stream, const builtin_fn *table);
 
 // parse.cpp: one top-level construct; returns the first token not used.

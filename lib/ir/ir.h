@@ -497,6 +497,116 @@ enum pass_bits : uint64_t {
 extern uint32_t rerun_flags;
 extern uint64_t visit_stamp;
 
+// Prints the entry point at the stages that -fdump-ir names, runs the
+// passes that -flinearize, -fmem2reg and -foptim allow, and on every way
+// out leaves no symbol pointing at this function's pseudos.
+void run_ir_optimizer(entrypoint *ep);
+// Clears the `pseudo` field of every symbol that has a pseudo in the entry
+// point.
+void release_symbol_pseudos(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// linearize.cpp: functions, statements, local initializers and switches
+// ---------------------------------------------------------------------------
+
+// One read or write of an object: its C type, the type actually loaded or
+// stored (the container of a bit-field), the base address and a constant
+// byte offset. Lives for one linearization step.
+struct access_info {
+	symbol *type;
+	symbol *load_type;
+	pseudo_t access_address;
+	int64_t offset;
+};
+
+// Null for a symbol that is no function with a body or that cannot be
+// linearized. Trees arrive with heights that the parser and the inliner
+// bound, so the walks below recurse without a limit of their own.
+entrypoint *linearize_function(symbol *sym);
+pseudo_t linearize_stmt_node(entrypoint *ep, statement *stmt);
+pseudo_t linearize_body_with_return(entrypoint *ep, statement *body);
+pseudo_t linearize_declared_symbol(entrypoint *ep, symbol *sym);
+pseudo_t linearize_initializer_tree(entrypoint *ep, expression *init, access_info *access);
+int compare_jump_ranges(const multijmp *a, const multijmp *b);
+
+// Jump entries of a switch hold the case values as values of the switch's
+// type: the low bits of that type's width, sign-extended when the type is
+// signed. A constant condition is compared after the same reading. An
+// unsigned 64-bit range that crosses 2^63 is split into two entries, so
+// that every entry is an ordered range of signed 64-bit numbers.
+int64_t value_in_type(const symbol *type, uint64_t bits);
+
+// A repeated initializer range ([0 ... N] = v) stores its value once per
+// element; one function stores at most this many values through ranges.
+enum : int64_t { MAX_RANGE_INITIALIZER_STORES = 1 << 20 };
+
+// ---------------------------------------------------------------------------
+// linearize_expr.cpp: expressions
+// ---------------------------------------------------------------------------
+
+pseudo_t linearize_expr_node(entrypoint *ep, expression *expr);
+pseudo_t emit_binary(entrypoint *ep, symbol *type, int opcode, pseudo_t left, pseudo_t right);
+pseudo_t merge_two_values(entrypoint *ep, expression *expr, pseudo_t if_true, pseudo_t if_false);
+pseudo_t linearize_increment(entrypoint *ep, expression *expr, int postfix);
+// Appends a value to an operand list of the instruction and records the use.
+void add_list_use(instruction *insn, pseudo_list *list, pseudo_t p);
+
+// The type one node level down, and the two properties the opcode choice
+// reads: floating (its base is fp_type) and signed (its own MOD_SIGNED).
+bool is_float_type(const symbol *type);
+bool is_signed_type(const symbol *type);
+
+// ---------------------------------------------------------------------------
+// convert.cpp: conversions, truth values and conditional branches
+// ---------------------------------------------------------------------------
+
+pseudo_t emit_conversion(entrypoint *ep, pseudo_t value, symbol *from, symbol *to);
+pseudo_t linearize_truth_value(entrypoint *ep, expression *expr);
+void emit_condition_branch(entrypoint *ep, expression *expr, basic_block *if_true, basic_block *if_false);
+void emit_cbr(entrypoint *ep, pseudo_t cond, basic_block *if_true, basic_block *if_false);
+
+// ---------------------------------------------------------------------------
+// memory_access.cpp: loads, stores, bit-fields and addresses
+// ---------------------------------------------------------------------------
+
+void compute_access_address(entrypoint *ep, expression *address, access_info *access);
+pseudo_t emit_load_access(entrypoint *ep, access_info *access);
+// Returns the value it was given, not the merged word of a bit-field.
+pseudo_t emit_store_access(entrypoint *ep, pseudo_t value, access_info *access);
+
+// ---------------------------------------------------------------------------
+// inline_asm.cpp: asm statements
+// ---------------------------------------------------------------------------
+
+// A "+" register output is read before the asm and passed to it as an
+// input with the same constraint text, then written like any output; its
+// address is computed once, before the asm.
+void linearize_inline_asm(entrypoint *ep, statement *stmt);
+
+// ---------------------------------------------------------------------------
+// linearized_builtins.cpp: builtins that become instructions, not calls
+// ---------------------------------------------------------------------------
+
+// install_linearized_builtins is declared with init_builtins, which calls it.
+pseudo_t linearize_builtin_fma(entrypoint *ep, expression *call);
+pseudo_t linearize_builtin_isdigit(entrypoint *ep, expression *call);
+pseudo_t linearize_builtin_unreachable(entrypoint *ep, expression *call);
+
+// ---------------------------------------------------------------------------
+// access_check.cpp: loads outside their object
+// ---------------------------------------------------------------------------
+
+// Warns once about a load through a symbol's address whose offset and size
+// leave the symbol, and flags the load.
+void warn_bad_access(instruction *load);
+
+// ---------------------------------------------------------------------------
+// allocation_report.cpp: the -fmem-report table
+// ---------------------------------------------------------------------------
+
+void report_allocation_stats();
+void show_allocation_table();
+
 // ---------------------------------------------------------------------------
 // simplify.cpp: the peephole simplifier: canonical operand order,
 // association, unary operations and the rules of single opcodes; the
