@@ -547,3 +547,250 @@ enum pass_bits : uint64_t {
 
 extern uint32_t rerun_flags;
 extern uint64_t visit_stamp;
+
+// Prints the entry point at the stages that -fdump-ir names, runs the
+// passes that -flinearize, -fmem2reg and -foptim allow, and on every way
+// out leaves no symbol pointing at this function's pseudos.
+void run_ir_optimizer(entrypoint *ep);
+// Clears the `pseudo` field of every symbol that has a pseudo in the entry
+// point.
+void release_symbol_pseudos(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// linearize.cpp: functions, statements, local initializers and switches
+// ---------------------------------------------------------------------------
+
+// One read or write of an object: its C type, the type actually loaded or
+// stored (the container of a bit-field), the base address and a constant
+// byte offset. Lives for one linearization step.
+struct access_info {
+	symbol *type;
+	symbol *load_type;
+	pseudo_t access_address;
+	int64_t offset;
+};
+
+// Null for a symbol that is no function with a body or that cannot be
+// linearized. Trees arrive with heights that the parser and the inliner
+// bound, so the walks below recurse without a limit of their own.
+entrypoint *linearize_function(symbol *sym);
+pseudo_t linearize_stmt_node(entrypoint *ep, statement *stmt);
+pseudo_t linearize_body_with_return(entrypoint *ep, statement *body);
+pseudo_t linearize_declared_symbol(entrypoint *ep, symbol *sym);
+pseudo_t linearize_initializer_tree(entrypoint *ep, expression *init, access_info *access);
+int compare_jump_ranges(const multijmp *a, const multijmp *b);
+
+// Jump entries of a switch hold the case values as values of the switch's
+// type: the low bits of that type's width, sign-extended when the type is
+// signed. A constant condition is compared after the same reading. An
+// unsigned 64-bit range that crosses 2^63 is split into two entries, so
+// that every entry is an ordered range of signed 64-bit numbers.
+int64_t value_in_type(const symbol *type, uint64_t bits);
+
+// A repeated initializer range ([0 ... N] = v) stores its value once per
+// element; one function stores at most this many values through ranges.
+enum : int64_t { MAX_RANGE_INITIALIZER_STORES = 1 << 20 };
+
+// ---------------------------------------------------------------------------
+// linearize_expr.cpp: expressions
+// ---------------------------------------------------------------------------
+
+pseudo_t linearize_expr_node(entrypoint *ep, expression *expr);
+pseudo_t emit_binary(entrypoint *ep, symbol *type, int opcode, pseudo_t left, pseudo_t right);
+pseudo_t merge_two_values(entrypoint *ep, expression *expr, pseudo_t if_true, pseudo_t if_false);
+pseudo_t linearize_increment(entrypoint *ep, expression *expr, int postfix);
+// Appends a value to an operand list of the instruction and records the use.
+void add_list_use(instruction *insn, pseudo_list *list, pseudo_t p);
+
+// The type one node level down, and the two properties the opcode choice
+// reads: floating (its base is fp_type) and signed (its own MOD_SIGNED).
+bool is_float_type(const symbol *type);
+bool is_signed_type(const symbol *type);
+
+// ---------------------------------------------------------------------------
+// convert.cpp: conversions, truth values and conditional branches
+// ---------------------------------------------------------------------------
+
+pseudo_t emit_conversion(entrypoint *ep, pseudo_t value, symbol *from, symbol *to);
+pseudo_t linearize_truth_value(entrypoint *ep, expression *expr);
+void emit_condition_branch(entrypoint *ep, expression *expr, basic_block *if_true, basic_block *if_false);
+void emit_cbr(entrypoint *ep, pseudo_t cond, basic_block *if_true, basic_block *if_false);
+
+// ---------------------------------------------------------------------------
+// memory_access.cpp: loads, stores, bit-fields and addresses
+// ---------------------------------------------------------------------------
+
+void compute_access_address(entrypoint *ep, expression *address, access_info *access);
+pseudo_t emit_load_access(entrypoint *ep, access_info *access);
+// Returns the value it was given, not the merged word of a bit-field.
+pseudo_t emit_store_access(entrypoint *ep, pseudo_t value, access_info *access);
+
+// ---------------------------------------------------------------------------
+// inline_asm.cpp: asm statements
+// ---------------------------------------------------------------------------
+
+// A "+" register output is read before the asm and passed to it as an
+// input with the same constraint text, then written like any output; its
+// address is computed once, before the asm.
+void linearize_inline_asm(entrypoint *ep, statement *stmt);
+
+// ---------------------------------------------------------------------------
+// linearized_builtins.cpp: builtins that become instructions, not calls
+// ---------------------------------------------------------------------------
+
+// Gives fma, isdigit and unreachable their linearize hooks; init_builtins
+// calls it through check_hooks once the builtins are declared.
+void install_linearized_builtins(int stream);
+pseudo_t linearize_builtin_fma(entrypoint *ep, expression *call);
+pseudo_t linearize_builtin_isdigit(entrypoint *ep, expression *call);
+pseudo_t linearize_builtin_unreachable(entrypoint *ep, expression *call);
+
+// ---------------------------------------------------------------------------
+// access_check.cpp: loads outside their object
+// ---------------------------------------------------------------------------
+
+// Warns once about a load through a symbol's address whose offset and size
+// leave the symbol, and flags the load.
+void warn_bad_access(instruction *load);
+
+// ---------------------------------------------------------------------------
+// allocation_report.cpp: the -fmem-report table
+// ---------------------------------------------------------------------------
+
+void report_allocation_stats();
+void show_allocation_table();
+
+// ---------------------------------------------------------------------------
+// simplify.cpp: the peephole simplifier: canonical operand order,
+// association, unary operations and the rules of single opcodes; the
+// operand edits and tests that all the simplifier's rules share
+// ---------------------------------------------------------------------------
+
+// Simplifies one live instruction; returns rerun flags, 0 when nothing
+// changed.
+int simplify_one_insn(instruction *insn);
+
+// The low n bits set: all 64 from n = 64 on, none for n = 0.
+inline uint64_t low_bits_mask(uint32_t n)
+{
+	return n >= 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1;
+}
+// v with bit w-1 copied into all higher bits; v itself for w of 0 or 64 on.
+inline int64_t sign_extend(uint64_t v, uint32_t w)
+{
+	if (w == 0 || w >= 64)
+		return int64_t(v);
+	uint32_t up = 64 - w;
+	return int64_t(v << up) >> up;
+}
+inline bool is_constant(const pseudo *p) { return p && p->type == PSEUDO_VAL; }
+inline bool is_constant_value(const pseudo *p, int64_t value) { return is_constant(p) && p->value == value; }
+// The live instruction that defines a register, or null.
+inline instruction *register_def(const pseudo *p)
+{
+	if (!p || p->type != PSEUDO_REG || !p->def || !p->def->bb)
+		return nullptr;
+	return p->def;
+}
+// The definition of an operand of insn, unless insn defines it itself (a
+// value that reads itself, which only code that never runs can hold).
+inline instruction *operand_def(const instruction *insn, const pseudo *p)
+{
+	instruction *def = register_def(p);
+	return def == insn ? nullptr : def;
+}
+// Comparisons: OP_FCMPORD to OP_SETNE.
+inline bool is_comparison_opcode(unsigned op) { return op >= OP_FPCMP_FIRST && op <= OP_BINCMP_LAST; }
+// Widths the rules can compute masks for.
+inline bool is_word_width(uint32_t n) { return n >= 1 && n <= 64; }
+// At most one live use.
+inline bool has_single_use(const pseudo *p) { return !ptr_list_has_several(p->users); }
+// The width of the values a comparison compares.
+inline uint32_t compared_width(const instruction *insn)
+{
+	const symbol *type = insn->operand_type;
+	return type && type->bit_size > 0 ? uint32_t(type->bit_size) : 0;
+}
+// The bit size of a conversion's source type, 0 when it has none.
+inline uint32_t source_width(const instruction *insn)
+{
+	const symbol *type = insn->source_type;
+	return type && type->bit_size > 0 ? uint32_t(type->bit_size) : 0;
+}
+
+// One operand slot of an instruction and the pseudo it is to hold.
+struct operand_change {
+	instruction *insn;
+	pseudo_t *slot;
+	pseudo_t value;
+};
+// Puts every new pseudo into its slot with its use recorded, then releases
+// the old uses in the order given; a register or phi left without uses has
+// its definition killed.
+void change_operands(const operand_change *changes, int count);
+// Exchanges the pseudos of two slots of one instruction.
+void exchange_operands(instruction *insn, pseudo_t *a, pseudo_t *b);
+// Every user of the instruction's result takes v instead; the instruction
+// dies. Returns the rerun flags, 0 when v is the instruction's own result.
+int replace_with_value(instruction *insn, pseudo_t v);
+int replace_with_constant(instruction *insn, int64_t value);
+// v can be read at insn: it is no register, or its definition comes before
+// insn in insn's block or lies in a block that dominates insn's block.
+bool is_available_at(const pseudo *v, const instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_fold.cpp: constant folding, the operand edits, and the rules of
+// binary operations with constant or equal operands
+// ---------------------------------------------------------------------------
+
+// The constant a op b at width w (1 to 64), or null when it has none.
+pseudo_t fold_constant_operation(int opcode, uint32_t width, const pseudo *a, const pseudo *b);
+void replace_operand(instruction *insn, pseudo_t *slot, pseudo_t p);
+// The instruction becomes the negation of p; its second operand is released.
+void rewrite_as_negation(instruction *insn, pseudo_t p);
+int simplify_binary_operands(instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_compare.cpp: comparisons with a constant
+// ---------------------------------------------------------------------------
+
+// The rules of an integer comparison whose second operand is a constant.
+int simplify_constant_comparison(instruction *insn);
+
+// ---------------------------------------------------------------------------
+// simplify_mask.cpp: the add/and/or/xor operand rules, re-association of
+// two instructions, and narrowing of an or under a mask
+// ---------------------------------------------------------------------------
+
+// Each examines the operand in slot a, with b the other one; non-zero when
+// something changed.
+int simplify_add_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_and_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_or_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+int simplify_xor_operand(instruction *insn, pseudo_t *a, pseudo_t *b);
+// d computes p (i's operation) q, and i computes d's result (d's old
+// operation) r.
+void exchange_chained_operands(instruction *i, instruction *d, pseudo_t p, pseudo_t q, pseudo_t r);
+int narrow_or_under_mask(instruction *i, uint64_t mask, instruction *o);
+int narrow_and_under_mask(instruction *i, uint64_t mask, pseudo_t v, pseudo_t u);
+int narrow_shifted_or_under_mask(instruction *s, uint64_t mask);
+
+// ---------------------------------------------------------------------------
+// simplify_branch.cpp: branches, switches, indirect jumps, selects and phis
+// ---------------------------------------------------------------------------
+
+int simplify_cbr(instruction *insn);
+int simplify_switch(instruction *insn);
+int simplify_jmp_indirect(instruction *insn);
+int simplify_select(instruction *insn);
+int simplify_phi(instruction *insn);
+// The one value a phi can give, void_pseudo when its sources give none, or
+// null when it can give two different values.
+pseudo_t unique_phi_value(instruction *phi);
+int if_convert_phi(instruction *phi);
+
+// ---------------------------------------------------------------------------
+// install_hooks.cpp: what the representation lends the stages below
+// ---------------------------------------------------------------------------
+
+void install_ir_hooks();

@@ -1,11 +1,67 @@
 // Printers of the representation: block labels, pseudo names, one line per
 // instruction, and the listings of a block and of a whole function.
-#include <cinttypes>
+//
+// Texts are assembled by hand rather than with the printf family: the
+// quadmath library registers a format modifier of its own, and while one
+// is registered the C library formats every printf call on its slow path.
+// The listing of a large file is hundreds of thousands of lines.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "ir/ir.h"
+
+namespace {
+
+// Decimal and hexadecimal digits into the end of a buffer; returns where
+// they start.
+char *unsigned_digits(char *end, uint64_t value)
+{
+	do {
+		*--end = char('0' + value % 10);
+		value /= 10;
+	} while (value);
+	return end;
+}
+
+char *hex_digits(char *end, uint64_t value)
+{
+	do {
+		*--end = "0123456789abcdef"[value & 15];
+		value >>= 4;
+	} while (value);
+	return end;
+}
+
+// A bounded text in a fixed buffer: what does not fit is cut off, and the
+// text always ends with a zero.
+struct bounded_text {
+	char *text;
+	size_t size;
+	size_t length;
+
+	void put(const char *s, size_t n)
+	{
+		size_t room = size - 1 - length;
+		if (n > room)
+			n = room;
+		memcpy(text + length, s, n);
+		length += n;
+		text[length] = '\0';
+	}
+	void put(const char *s) { put(s, strlen(s)); }
+	void put_signed(int64_t value)
+	{
+		char digits[24];
+		char *end = digits + sizeof digits;
+		char *start = unsigned_digits(end, value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+		if (value < 0)
+			*--start = '-';
+		put(start, size_t(end - start));
+	}
+};
+
+} // namespace
 
 const char *bb_label_text(const basic_block *bb)
 {
@@ -14,42 +70,49 @@ const char *bb_label_text(const basic_block *bb)
 	char *text = buffers[next++ & 3];
 	if (!bb)
 		return ".L???";
-	snprintf(text, sizeof buffers[0], ".L%u", bb->number);
+	bounded_text out = { text, sizeof buffers[0], 0 };
+	out.put(".L");
+	out.put_signed(bb->number);
 	return text;
 }
 
 namespace {
 
 // The text of a symbol pseudo.
-void symbol_pseudo_text(char *text, size_t size, const symbol *sym)
+void symbol_pseudo_text(bounded_text *out, const symbol *sym)
 {
 	if (!sym) {
-		snprintf(text, size, "<bad symbol>");
+		out->put("<bad symbol>");
 		return;
 	}
 	if (sym->type == SYM_LABEL && sym->label_block) {
-		snprintf(text, size, "%s", bb_label_text(sym->label_block));
+		out->put(bb_label_text(sym->label_block));
 		return;
 	}
 	if (sym->ident) {
-		snprintf(text, size, "%s", show_ident(sym->ident));
+		out->put(show_ident(sym->ident));
 		return;
 	}
 	const expression *init = sym->initializer;
 	if (init && init->type == EXPR_STRING_LIT) {
-		snprintf(text, size, "%s", show_string(init->string));
+		out->put(show_string(init->string));
 		return;
 	}
 	if (init && init->type == EXPR_INTEGER) {
-		snprintf(text, size, "<symbol value: %lld>", (long long)init->value);
+		out->put("<symbol value: ");
+		out->put_signed(int64_t(init->value));
+		out->put(">");
 		return;
 	}
 	// Verbose listings name an anonymous object by its creation number,
 	// never by its address, so they are the same on every run.
-	if (verbose)
-		snprintf(text, size, "<anon symbol:#%ld>", symbol_creation_number(sym));
-	else
-		snprintf(text, size, "<anon symbol:%p>", static_cast<void *>(nullptr));
+	if (verbose) {
+		out->put("<anon symbol:#");
+		out->put_signed(symbol_creation_number(sym));
+		out->put(">");
+	} else {
+		out->put("<anon symbol:(nil)>");
+	}
 }
 
 } // namespace
@@ -60,36 +123,48 @@ const char *pseudo_text(const pseudo *p)
 	static char buffers[4][64];
 	static int next;
 	char *text = buffers[next++ & 3];
-	const size_t size = sizeof buffers[0];
 	if (!p)
 		return "no pseudo";
 	if (p == void_pseudo)
 		return "VOID";
+	bounded_text out = { text, sizeof buffers[0], 0 };
+	text[0] = '\0';
 	switch (p->type) {
 	case PSEUDO_UNDEF:
 		return "UNDEF";
 	case PSEUDO_PHI:
 	case PSEUDO_REG:
-		if (p->ident)
-			snprintf(text, size, "%%%s%d(%s)", p->type == PSEUDO_PHI ? "phi" : "r", p->number,
-			         show_ident(p->ident));
-		else
-			snprintf(text, size, "%%%s%d", p->type == PSEUDO_PHI ? "phi" : "r", p->number);
+		out.put(p->type == PSEUDO_PHI ? "%phi" : "%r");
+		out.put_signed(p->number);
+		if (p->ident) {
+			out.put("(");
+			out.put(show_ident(p->ident));
+			out.put(")");
+		}
 		break;
 	case PSEUDO_ARG:
-		snprintf(text, size, "%%arg%d", p->number);
+		out.put("%arg");
+		out.put_signed(p->number);
 		break;
 	case PSEUDO_SYM:
-		symbol_pseudo_text(text, size, p->symbol);
+		symbol_pseudo_text(&out, p->symbol);
 		break;
 	case PSEUDO_VAL:
-		if (p->value >= -1000 && p->value <= 1000)
-			snprintf(text, size, "$%lld", (long long)p->value);
-		else
-			snprintf(text, size, "$%#llx", (unsigned long long)p->value);
+		if (p->value >= -1000 && p->value <= 1000) {
+			out.put("$");
+			out.put_signed(p->value);
+		} else {
+			char digits[24];
+			char *end = digits + sizeof digits;
+			char *start = hex_digits(end, uint64_t(p->value));
+			out.put("$0x");
+			out.put(start, size_t(end - start));
+		}
 		break;
 	default:
-		snprintf(text, size, "<bad pseudo type %d>", int(p->type));
+		out.put("<bad pseudo type ");
+		out.put_signed(p->type);
+		out.put(">");
 		break;
 	}
 	return text;
@@ -120,20 +195,42 @@ void reserve(size_t more)
 	line.capacity = capacity;
 }
 
-CORVEL_PRINTF(1, 2) void append(const char *format, ...)
+void put(const char *s, size_t n)
 {
-	va_list args;
-	va_start(args, format);
-	va_list again;
-	va_copy(again, args);
-	int n = vsnprintf(nullptr, 0, format, args);
-	va_end(args);
-	if (n > 0) {
-		reserve(size_t(n));
-		vsnprintf(line.text + line.length, line.capacity - line.length, format, again);
-		line.length += size_t(n);
+	reserve(n);
+	memcpy(line.text + line.length, s, n);
+	line.length += n;
+}
+
+void put(const char *s) { put(s, strlen(s)); }
+
+void put_signed(int64_t value)
+{
+	char digits[24];
+	char *end = digits + sizeof digits;
+	char *start = unsigned_digits(end, value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+	if (value < 0)
+		*--start = '-';
+	put(start, size_t(end - start));
+}
+
+void put_pseudo(pseudo_t p) { put(pseudo_text(p)); }
+void put_label(const basic_block *bb) { put(bb_label_text(bb)); }
+
+// "t <- a", "t <- a, b", "t <- a, b, c": the target and its operands.
+void put_assignment(const instruction *insn, pseudo_t a, pseudo_t b = nullptr, pseudo_t c = nullptr)
+{
+	put_pseudo(insn->target);
+	put(" <- ");
+	put_pseudo(a);
+	if (b) {
+		put(", ");
+		put_pseudo(b);
 	}
-	va_end(again);
+	if (c) {
+		put(", ");
+		put_pseudo(c);
+	}
 }
 
 int source_size(const symbol *type)
@@ -141,44 +238,74 @@ int source_size(const symbol *type)
 	return type && type->bit_size > 0 ? type->bit_size : 0;
 }
 
-void append_long_double(long_double value)
+void put_long_double(long_double value)
 {
 	char text[128];
 	format_long_double(text, sizeof text, "%Qe", value);
-	append("%s", text);
+	put(text);
 }
 
-void append_set_value(const expression *expr)
+void put_set_value(const expression *expr)
 {
 	if (!expr) {
-		append("<none>");
+		put("<none>");
 		return;
 	}
 	switch (expr->type) {
 	case EXPR_INTEGER:
-		append("%lld", (long long)expr->value);
+		put_signed(int64_t(expr->value));
 		break;
-	case EXPR_STRING_LIT:
-		append("%.40s", show_string(expr->string));
+	case EXPR_STRING_LIT: {
+		const char *text = show_string(expr->string);
+		put(text, strnlen(text, 40));
 		break;
+	}
 	case EXPR_SYMBOL_REF:
-		append("%s", show_ident(expr->symbol->ident));
+		put(show_ident(expr->symbol->ident));
 		break;
 	case EXPR_LABEL_ADDR:
-		append("%s", bb_label_text(expr->label_symbol ? expr->label_symbol->label_block : nullptr));
+		put_label(expr->label_symbol ? expr->label_symbol->label_block : nullptr);
 		break;
 	case EXPR_FLOAT:
-		append_long_double(expr->fvalue);
+		put_long_double(expr->fvalue);
 		break;
 	default:
-		append("SETVAL EXPR TYPE %d", int(expr->type));
+		put("SETVAL EXPR TYPE ");
+		put_signed(expr->type);
 		break;
 	}
 }
 
-void append_operands(const instruction *insn)
+void put_conversion(const instruction *insn)
 {
-	const char *t = pseudo_text(insn->target);
+	put_pseudo(insn->target);
+	put(" <- (");
+	put_signed(source_size(insn->source_type));
+	put(") ");
+	put_pseudo(insn->src1);
+}
+
+void put_switch(const instruction *insn)
+{
+	put_pseudo(insn->cond);
+	for (multijmp *jmp : insn->jump_list) {
+		put(", ");
+		if (jmp->begin <= jmp->end) {
+			put_signed(jmp->begin);
+			if (jmp->begin < jmp->end) {
+				put(" ... ");
+				put_signed(jmp->end);
+			}
+		} else {
+			put("default");
+		}
+		put(" -> ");
+		put_label(jmp->target_block);
+	}
+}
+
+void put_operands(const instruction *insn)
+{
 	switch (insn->opcode) {
 	case OP_BAD_OP:
 	case OP_ENTRY_POINT:
@@ -186,31 +313,27 @@ void append_operands(const instruction *insn)
 		break;
 	case OP_RET:
 		if (insn->return_value && insn->return_value != void_pseudo)
-			append("%s", pseudo_text(insn->return_value));
+			put_pseudo(insn->return_value);
 		break;
 	case OP_BR:
-		append("%s", bb_label_text(insn->bb_true));
+		put_label(insn->bb_true);
 		break;
 	case OP_CBR:
-		append("%s, %s, %s", pseudo_text(insn->cond), bb_label_text(insn->bb_true),
-		       bb_label_text(insn->bb_false));
+		put_pseudo(insn->cond);
+		put(", ");
+		put_label(insn->bb_true);
+		put(", ");
+		put_label(insn->bb_false);
 		break;
 	case OP_SWITCH:
-		append("%s", pseudo_text(insn->cond));
-		for (multijmp *jmp : insn->jump_list) {
-			if (jmp->begin == jmp->end)
-				append(", %lld -> %s", (long long)jmp->begin, bb_label_text(jmp->target_block));
-			else if (jmp->begin < jmp->end)
-				append(", %lld ... %lld -> %s", (long long)jmp->begin, (long long)jmp->end,
-				       bb_label_text(jmp->target_block));
-			else
-				append(", default -> %s", bb_label_text(jmp->target_block));
-		}
+		put_switch(insn);
 		break;
 	case OP_JMP_INDIRECT:
-		append("%s", pseudo_text(insn->cond));
-		for (multijmp *jmp : insn->jump_list)
-			append(", %s", bb_label_text(jmp->target_block));
+		put_pseudo(insn->cond);
+		for (multijmp *jmp : insn->jump_list) {
+			put(", ");
+			put_label(jmp->target_block);
+		}
 		break;
 	case OP_NOT:
 	case OP_NEG:
@@ -219,58 +342,73 @@ void append_operands(const instruction *insn)
 	case OP_NOP:
 	case OP_COPY:
 	case OP_PHISOURCE:
-		append("%s <- %s", t, pseudo_text(insn->src1));
+		put_assignment(insn, insn->src1);
 		break;
 	case OP_SLICE:
-		append("%s <- (%d) %s, %u", t, source_size(insn->source_type), pseudo_text(insn->src1),
-		       insn->slice_start);
+		put_conversion(insn);
+		put(", ");
+		put_signed(insn->slice_start);
 		break;
 	case OP_SELECT:
 	case OP_FMADD:
-		append("%s <- %s, %s, %s", t, pseudo_text(insn->src1), pseudo_text(insn->src2),
-		       pseudo_text(insn->src3));
+		put_assignment(insn, insn->src1, insn->src2, insn->src3);
 		break;
 	case OP_LOAD:
-		append("%s <- %lld[%s]", t, (long long)insn->offset, pseudo_text(insn->src1));
-		break;
 	case OP_STORE:
-		append("%s -> %lld[%s]", t, (long long)insn->offset, pseudo_text(insn->src1));
+		put_pseudo(insn->target);
+		put(insn->opcode == OP_LOAD ? " <- " : " -> ");
+		put_signed(insn->offset);
+		put("[");
+		put_pseudo(insn->src1);
+		put("]");
 		break;
 	case OP_PHI: {
-		append("%s", t);
+		put_pseudo(insn->target);
 		const char *separator = " <-";
 		for (pseudo_t p : insn->phi_list) {
 			if (p == void_pseudo && !verbose)
 				continue;
-			append("%s %s", separator, pseudo_text(p));
+			put(separator);
+			put(" ");
+			put_pseudo(p);
 			separator = ",";
 		}
 		break;
 	}
 	case OP_LABEL:
-		append("%s <- %s", t, bb_label_text(insn->bb_true));
+		put_pseudo(insn->target);
+		put(" <- ");
+		put_label(insn->bb_true);
 		break;
 	case OP_SET:
-		append("%s <- ", t);
-		append_set_value(insn->value_expr);
+		put_pseudo(insn->target);
+		put(" <- ");
+		put_set_value(insn->value_expr);
 		break;
 	case OP_SETFVAL:
-		append("%s <- ", t);
-		append_long_double(insn->fvalue);
+		put_pseudo(insn->target);
+		put(" <- ");
+		put_long_double(insn->fvalue);
 		break;
 	case OP_CALL:
 	case OP_CALL_INLINED:
-		if (insn->target && insn->target != void_pseudo)
-			append("%s <- ", t);
-		append("%s", pseudo_text(insn->callee));
-		for (pseudo_t arg : insn->call_args)
-			append(", %s", pseudo_text(arg));
+		if (insn->target && insn->target != void_pseudo) {
+			put_pseudo(insn->target);
+			put(" <- ");
+		}
+		put_pseudo(insn->callee);
+		for (pseudo_t arg : insn->call_args) {
+			put(", ");
+			put_pseudo(arg);
+		}
 		break;
 	case OP_DEAD:
-		append("%s", t);
+		put_pseudo(insn->target);
 		break;
 	case OP_ASM:
-		append("\"%s\"", insn->asm_template ? insn->asm_template : "");
+		put("\"");
+		put(insn->asm_template ? insn->asm_template : "");
+		put("\"");
 		if (insn->asm_rules) {
 			asm_constraints_text(nullptr, "\n\t\tout: ", insn->asm_rules->outputs);
 			asm_constraints_text(nullptr, "\n\t\tin: ", insn->asm_rules->inputs);
@@ -278,17 +416,22 @@ void append_operands(const instruction *insn)
 		}
 		break;
 	case OP_CONTEXT:
-		append("%s%d", insn->context_check ? "check: " : "", insn->context_increment);
+		if (insn->context_check)
+			put("check: ");
+		put_signed(insn->context_increment);
 		break;
 	case OP_RANGE_CHECK:
-		append("%s between %s..%s", pseudo_text(insn->src1), pseudo_text(insn->src2),
-		       pseudo_text(insn->src3));
+		put_pseudo(insn->src1);
+		put(" between ");
+		put_pseudo(insn->src2);
+		put("..");
+		put_pseudo(insn->src3);
 		break;
 	default:
 		if (insn->opcode >= OP_ADD && insn->opcode <= OP_SETNE)
-			append("%s <- %s, %s", t, pseudo_text(insn->src1), pseudo_text(insn->src2));
+			put_assignment(insn, insn->src1, insn->src2);
 		else if (insn->opcode >= OP_CONVERT_FIRST && insn->opcode <= OP_CONVERT_LAST)
-			append("%s <- (%d) %s", t, source_size(insn->source_type), pseudo_text(insn->src1));
+			put_conversion(insn);
 		break;
 	}
 }
@@ -302,11 +445,20 @@ char *asm_constraints_text(char *, const char *heading, asm_constraint_list list
 {
 	const char *separator = heading;
 	for (asm_constraint *c : list) {
-		append("%s\"%s\"", separator, c->constraint ? c->constraint : "");
-		if (c->pseudo)
-			append(" (%s)", pseudo_text(c->pseudo));
-		if (c->name)
-			append(" [%s]", show_ident(c->name));
+		put(separator);
+		put("\"");
+		put(c->constraint ? c->constraint : "");
+		put("\"");
+		if (c->pseudo) {
+			put(" (");
+			put_pseudo(c->pseudo);
+			put(")");
+		}
+		if (c->name) {
+			put(" [");
+			put(show_ident(c->name));
+			put("]");
+		}
 		separator = ", ";
 	}
 	return line.text ? line.text + line.length : nullptr;
@@ -316,24 +468,36 @@ const char *insn_text(const instruction *insn)
 {
 	line.length = 0;
 	reserve(0);
-	line.text[0] = '\0';
 	if (!insn->bb)
-		append("# ");
-	append("%s", opcode_names[insn->opcode]);
-	if (insn->size)
-		append(".%u", insn->size);
-	if (line.length >= 11)
-		append(" ");
-	else
-		append("%*s", int(12 - line.length), "");
-	append_operands(insn);
+		put("# ");
+	put(opcode_names[insn->opcode]);
+	if (insn->size) {
+		put(".");
+		put_signed(insn->size);
+	}
+	// The operands start in column 13, or one blank after a longer name.
+	size_t padding = line.length >= 11 ? 1 : 12 - line.length;
+	reserve(padding);
+	memset(line.text + line.length, ' ', padding);
+	line.length += padding;
+	put_operands(insn);
 	while (line.length && line.text[line.length - 1] == ' ')
 		line.length--;
+	reserve(0);
 	line.text[line.length] = '\0';
 	return line.text;
 }
 
 namespace {
+
+// One output line made of pieces; no formatting on the way.
+void print_line(const char *a, const char *b = "", const char *c = "")
+{
+	fputs(a, stdout);
+	fputs(b, stdout);
+	fputs(c, stdout);
+	putchar('\n');
+}
 
 void print_uses(const basic_block *bb)
 {
@@ -370,7 +534,7 @@ void print_edges(const char *word, basic_block_list blocks)
 
 void print_bb_listing(const basic_block *bb)
 {
-	printf("%s:\n", bb_label_text(bb));
+	print_line(bb_label_text(bb), ":");
 	if (verbose) {
 		printf("%s:%d\n", stream_name(bb->pos.stream), int(bb->pos.line));
 		print_uses(bb);
@@ -381,16 +545,16 @@ void print_bb_listing(const basic_block *bb)
 	}
 	for (instruction *insn : bb->insns) {
 		if (insn->bb || verbose >= 2)
-			printf("\t%s\n", insn_text(insn));
+			print_line("\t", insn_text(insn));
 	}
 	instruction *last = last_instruction(bb->insns);
 	if (!last || !is_terminator_opcode(last->opcode))
-		printf("\tEND\n");
+		print_line("\tEND");
 }
 
 void print_entrypoint_listing(const entrypoint *ep)
 {
-	printf("%s:\n", show_ident(ep->name->ident));
+	print_line(show_ident(ep->name->ident), ":");
 	if (verbose) {
 		printf("ep #%ld: %s\n", symbol_creation_number(ep->name), show_ident(ep->name->ident));
 		for (symbol *sym : ep->symbols) {
@@ -401,17 +565,17 @@ void print_entrypoint_listing(const entrypoint *ep)
 			if (sym->ctype.modifiers & (MOD_STATIC | MOD_EXTERN | MOD_ADDRESSABLE))
 				printf("\texternal visibility\n");
 			for (pseudo_user *pu : p->users)
-				printf("\t%s\n", insn_text(pu->insn));
+				print_line("\t", insn_text(pu->insn));
 		}
-		printf("\n");
+		putchar('\n');
 	}
 	for (basic_block *bb : ep->blocks) {
 		if (verbose < 2 && !bb->parents.head && !bb->children.head && !bb->insns.head)
 			continue;
 		print_bb_listing(bb);
-		printf("\n");
+		putchar('\n');
 	}
-	printf("\n");
+	putchar('\n');
 }
 
 void print_insn_block(const instruction *insn)

@@ -9,7 +9,7 @@ namespace {
 
 symbol *sized_type(int bits)
 {
-	symbol *type = new symbol();
+	symbol *type = __alloc_symbol(0);
 	type->bit_size = bits;
 	return type;
 }
