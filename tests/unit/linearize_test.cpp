@@ -175,6 +175,31 @@ TEST_F(LinearizeTest, AsmFlagsAndRules)
 	}
 }
 
+// Loads and stores of a volatile object carry the bit, also those of a
+// volatile bit-field's container; others do not.
+TEST_F(LinearizeTest, VolatileAccesses)
+{
+	symbol_list list = compile("volatile int v; int plain;\n"
+	                           "struct { volatile unsigned b : 3; } s;\n"
+	                           "void f(void) { v = 1; plain = v; s.b = 2; }\n");
+	entrypoint *ep = linearize_function(named(list, "f"));
+	ASSERT_TRUE(ep);
+	int volatile_accesses = 0, plain_accesses = 0;
+	for (basic_block *bb : ep->blocks) {
+		for (instruction *insn : bb->insns) {
+			if (insn->opcode != OP_LOAD && insn->opcode != OP_STORE)
+				continue;
+			pseudo_t address = insn->mem_address;
+			bool is_plain = address->type == PSEUDO_SYM && address->symbol == named(list, "plain");
+			EXPECT_EQ(insn->is_volatile & 1, is_plain ? 0u : 1u) << insn_text(insn);
+			(is_plain ? plain_accesses : volatile_accesses)++;
+		}
+	}
+	// v: a store and a load; s.b: the container's load and store.
+	EXPECT_EQ(volatile_accesses, 4);
+	EXPECT_EQ(plain_accesses, 1);
+}
+
 TEST_F(LinearizeTest, ValuesInTheirType)
 {
 	struct row {
