@@ -85,6 +85,12 @@ void start_block(entrypoint *ep, basic_block *bb)
 
 void branch_to(entrypoint *ep, basic_block *target)
 {
+#ifndef NDEBUG
+	// A second terminator would leave edges that the block's own
+	// terminator does not name.
+	corvel_assert(!ep->active_block || !block_is_closed(ep->active_block),
+	              "void branch_to(struct entrypoint *, struct basic_block *)");
+#endif
 	if (ep->active_block)
 		append_branch(ep, target);
 	ep->active_block = nullptr;

@@ -35,7 +35,7 @@ int divide(int x, unsigned y)
 {
 	y %= 0;
 // CHECK: final-checks.c:[[@LINE-1]]:14: warning: divide by zero
-	return x / 0 + 1 / 0;
+	return x / 0 + 1 / 0 + y;
 // CHECK: final-checks.c:[[@LINE-1]]:20: warning: divide by zero
 }
 

@@ -1,8 +1,9 @@
-// RUN: %ir-listing -nostdinc -Wno-decl -fmem-report %s 2>&1 >/dev/null | FileCheck --match-full-lines %s
+// RUN: %ir-listing -nostdinc -Wno-decl -fno-mem2reg -fno-optim -fmem-report %s 2>&1 >/dev/null | FileCheck --match-full-lines %s
 // RUN: %ir-listing -nostdinc -Wno-decl %s 2>&1 >/dev/null | FileCheck --allow-empty --check-prefix=NONE %s
 // -fmem-report ends the run with one row per allocator and their total on
 // standard error; without it nothing is printed there. Token memory is
-// given back after each file, and no asm was linearized.
+// given back after each file, and no asm was linearized (nor any pass run
+// that could add records).
 
 int f(int a)
 {

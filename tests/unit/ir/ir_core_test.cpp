@@ -7,6 +7,9 @@
 
 namespace {
 
+// From the symbol allocator like every symbol: a type that only a list node
+// refers to is then no leak to the leak checker, which does not look into
+// the allocator's mappings.
 symbol *sized_type(int bits)
 {
 	symbol *type = __alloc_symbol(0);

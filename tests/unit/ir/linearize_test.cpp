@@ -130,6 +130,76 @@ TEST_F(LinearizeTest, OnlyFunctionsWithBodiesLinearize)
 	EXPECT_EQ(defined->entrypoint, ep);
 }
 
+// The asm instruction of the body's first statement.
+instruction *first_asm(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->opcode == OP_ASM)
+				return insn;
+	return nullptr;
+}
+
+// A "memory" clobber sets bit 0 and a memory output bit 1; clobbers never
+// become rules, and a register output's register is defined by the asm.
+TEST_F(LinearizeTest, AsmFlagsAndRules)
+{
+	struct row {
+		const char *body;
+		uint32_t flags;
+		int inputs, outputs;
+	} rows[] = {
+		{ "__asm__(\"\" : : : \"memory\", \"cc\");", ASM_CLOBBERS_MEMORY, 0, 0 },
+		{ "__asm__(\"\" : : : \"memory \");", 0, 0, 0 },
+		{ "__asm__(\"\" : \"=m\"(*p));", ASM_MEMORY_OUTPUTS, 0, 1 },
+		{ "__asm__(\"\" : \"=r\"(x) : \"r\"(x));", 0, 1, 1 },
+		{ "__asm__(\"\" : \"+r\"(x), \"=r\"(*p));", 0, 1, 2 },
+	};
+	for (const row &r : rows) {
+		new_file_scope();
+		std::string text = std::string("void f(int x, int *p) { ") + r.body + " }\n";
+		entrypoint *ep = linearize_function(named(compile(text.c_str()), "f"));
+		ASSERT_TRUE(ep) << r.body;
+		instruction *insn = first_asm(ep);
+		ASSERT_TRUE(insn) << r.body;
+		EXPECT_EQ(insn->asm_flags, r.flags) << r.body;
+		EXPECT_EQ(ptr_list_size(insn->asm_rules->inputs), r.inputs) << r.body;
+		EXPECT_EQ(ptr_list_size(insn->asm_rules->outputs), r.outputs) << r.body;
+		EXPECT_TRUE(ptr_list_is_empty(insn->asm_rules->clobbers));
+		EXPECT_EQ(insn->target, nullptr);
+		for (asm_constraint *c : insn->asm_rules->outputs) {
+			if (!c->is_memory) {
+				EXPECT_EQ(c->pseudo->def, insn) << r.body;
+			}
+		}
+	}
+}
+
+// Loads and stores of a volatile object carry the bit, also those of a
+// volatile bit-field's container; others do not.
+TEST_F(LinearizeTest, VolatileAccesses)
+{
+	symbol_list list = compile("volatile int v; int plain;\n"
+	                           "struct { volatile unsigned b : 3; } s;\n"
+	                           "void f(void) { v = 1; plain = v; s.b = 2; }\n");
+	entrypoint *ep = linearize_function(named(list, "f"));
+	ASSERT_TRUE(ep);
+	int volatile_accesses = 0, plain_accesses = 0;
+	for (basic_block *bb : ep->blocks) {
+		for (instruction *insn : bb->insns) {
+			if (insn->opcode != OP_LOAD && insn->opcode != OP_STORE)
+				continue;
+			pseudo_t address = insn->mem_address;
+			bool is_plain = address->type == PSEUDO_SYM && address->symbol == named(list, "plain");
+			EXPECT_EQ(insn->is_volatile & 1, is_plain ? 0u : 1u) << insn_text(insn);
+			(is_plain ? plain_accesses : volatile_accesses)++;
+		}
+	}
+	// v: a store and a load; s.b: the container's load and store.
+	EXPECT_EQ(volatile_accesses, 4);
+	EXPECT_EQ(plain_accesses, 1);
+}
+
 TEST_F(LinearizeTest, ValuesInTheirType)
 {
 	struct row {
