@@ -20,12 +20,14 @@ int negative(int x)
 // NONEG: final-checks.c:[[@LINE-2]]:21: warning: shift too big (4294967295) for type int
 }
 
-long assigned(long x)
+long shifted;
+
+void assigned(long x)
 {
 	x <<= 64;
 // CHECK: final-checks.c:[[@LINE-1]]:15: warning: shift too big (64) for type long
 // NONEG: final-checks.c:[[@LINE-2]]:15: warning: shift too big (64) for type long
-	return x << 63;
+	shifted = x;
 }
 
 // Two constants divided by 0 are reported when they fail to fold, before
@@ -39,10 +41,13 @@ int divide(int x, unsigned y)
 // CHECK: final-checks.c:[[@LINE-1]]:20: warning: divide by zero
 }
 
+// The arrays are handed to a function, so their loads stay loads.
+void fill(int *a);
+
 int outside(void)
 {
 	int a[4];
-	a[0] = 1;
+	fill(a);
 	return a[4] + a[-1] + a[3];
 // CHECK: final-checks.c:[[@LINE-1]]:17: warning: invalid access past the end of 'a' (16 16)
 // CHECK: final-checks.c:[[@LINE-2]]:24: warning: invalid access below 'a' (-4 16)
@@ -53,7 +58,7 @@ int outside(void)
 int far(void)
 {
 	int a[4];
-	a[0] = 1;
+	fill(a);
 	return a[1L << 30];
 // CHECK: final-checks.c:[[@LINE-1]]:17: warning: invalid access past the end of 'a' (4294967296 16)
 }

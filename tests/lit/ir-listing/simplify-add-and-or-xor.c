@@ -11,9 +11,6 @@ int negated_operand(void) { return -a + b; }
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: load.32     %r3 <- 0[b]
 // CHECK-NEXT: sub.32      %r4 <- %r3, %r1
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.32      %r4
 
 int minus_negated(void) { return a - -b; }
@@ -23,9 +20,6 @@ int minus_negated(void) { return a - -b; }
 // CHECK-NEXT: load.32     %r6 <- 0[a]
 // CHECK-NEXT: load.32     %r7 <- 0[b]
 // CHECK-NEXT: add.32      %r9 <- %r6, %r7
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r9
 
 int common_factor(void) { return a * 4 + b * 4; }
@@ -36,9 +30,6 @@ int common_factor(void) { return a * 4 + b * 4; }
 // CHECK-NEXT: load.32     %r13 <- 0[b]
 // CHECK-NEXT: add.32      %r14 <- %r11, %r13
 // CHECK-NEXT: mul.32      %r15 <- %r14, $4
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      %r15
 
 int different_factors(void) { return a * 4 + b * 5; }
@@ -50,9 +41,6 @@ int different_factors(void) { return a * 4 + b * 5; }
 // CHECK-NEXT: load.32     %r19 <- 0[b]
 // CHECK-NEXT: mul.32      %r20 <- %r19, $5
 // CHECK-NEXT: add.32      %r21 <- %r18, %r20
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.32      %r21
 
 int common_shift(void) { return (a << 3) & (b << 3); }
@@ -63,9 +51,6 @@ int common_shift(void) { return (a << 3) & (b << 3); }
 // CHECK-NEXT: load.32     %r25 <- 0[b]
 // CHECK-NEXT: and.32      %r26 <- %r23, %r25
 // CHECK-NEXT: shl.32      %r27 <- %r26, $3
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      %r27
 
 int different_shifts(void) { return (a << 3) | (b << 4); }
@@ -77,9 +62,6 @@ int different_shifts(void) { return (a << 3) | (b << 4); }
 // CHECK-NEXT: load.32     %r31 <- 0[b]
 // CHECK-NEXT: shl.32      %r32 <- %r31, $4
 // CHECK-NEXT: or.32       %r33 <- %r30, %r32
-// CHECK-NEXT: br          .L11
-// CHECK-EMPTY:
-// CHECK-NEXT: .L11:
 // CHECK-NEXT: ret.32      %r33
 
 int common_mask(void) { return (a & 7) | (b & 7); }
@@ -90,9 +72,6 @@ int common_mask(void) { return (a & 7) | (b & 7); }
 // CHECK-NEXT: load.32     %r37 <- 0[b]
 // CHECK-NEXT: or.32       %r38 <- %r35, %r37
 // CHECK-NEXT: and.32      %r39 <- %r38, $7
-// CHECK-NEXT: br          .L13
-// CHECK-EMPTY:
-// CHECK-NEXT: .L13:
 // CHECK-NEXT: ret.32      %r39
 
 int common_mask_xor(void) { return (a & 7) ^ (b & 7); }
@@ -103,7 +82,4 @@ int common_mask_xor(void) { return (a & 7) ^ (b & 7); }
 // CHECK-NEXT: load.32     %r43 <- 0[b]
 // CHECK-NEXT: xor.32      %r44 <- %r41, %r43
 // CHECK-NEXT: and.32      %r45 <- %r44, $7
-// CHECK-NEXT: br          .L15
-// CHECK-EMPTY:
-// CHECK-NEXT: .L15:
 // CHECK-NEXT: ret.32      %r45

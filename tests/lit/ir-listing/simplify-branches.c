@@ -29,22 +29,14 @@ void branch_on_known_value(void) { if ((a & 0) == 0) f(); else g(); }
 // CHECK-LABEL: branch_on_known_value:
 // CHECK-NEXT: .L4:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: call        f
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret
 
 void branch_on_extension(unsigned char c) { if ((int)c) f(); else g(); }
 // CHECK-LABEL: branch_on_extension:
 // CHECK-NEXT: .L8:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: store.8     %arg1 -> 0[c]
-// CHECK-NEXT: load.8      %r6 <- 0[c]
-// CHECK-NEXT: cbr         %r6, .L9, .L10
+// CHECK-NEXT: cbr         %arg1, .L9, .L10
 // CHECK-EMPTY:
 // CHECK-NEXT: .L9:
 // CHECK-NEXT: call        f
@@ -67,13 +59,7 @@ void switch_on_known_value(void)
 // CHECK-LABEL: switch_on_known_value:
 // CHECK-NEXT: .L12:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L15
-// CHECK-EMPTY:
-// CHECK-NEXT: .L15:
 // CHECK-NEXT: call        g
-// CHECK-NEXT: br          .L13
-// CHECK-EMPTY:
-// CHECK-NEXT: .L13:
 // CHECK-NEXT: ret
 
 // A jump through one label's address is a branch; through a choice of two

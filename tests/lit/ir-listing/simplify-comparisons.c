@@ -14,9 +14,6 @@ int below_max(void) { return a < 2147483647; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: setne.32    %r2 <- %r1, $0x7fffffff
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.32      %r2
 
 int below_five(void) { return a < 5; }
@@ -25,18 +22,12 @@ int below_five(void) { return a < 5; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r4 <- 0[a]
 // CHECK-NEXT: setle.32    %r5 <- %r4, $4
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r5
 
 int at_most_max(void) { return a <= 2147483647; }
 // CHECK-LABEL: at_most_max:
 // CHECK-NEXT: .L4:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      $1
 
 int unsigned_below_one(void) { return u < 1; }
@@ -45,9 +36,6 @@ int unsigned_below_one(void) { return u < 1; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r10 <- 0[u]
 // CHECK-NEXT: seteq.32    %r11 <- %r10, $0
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.32      %r11
 
 int unsigned_at_least_one(void) { return u >= 1; }
@@ -56,9 +44,6 @@ int unsigned_at_least_one(void) { return u >= 1; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r13 <- 0[u]
 // CHECK-NEXT: setne.32    %r14 <- %r13, $0
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      %r14
 
 int unsigned_above_max(void) { return u > 2147483647u; }
@@ -67,18 +52,12 @@ int unsigned_above_max(void) { return u > 2147483647u; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r16 <- 0[u]
 // CHECK-NEXT: setlt.32    %r17 <- %r16, $0
-// CHECK-NEXT: br          .L11
-// CHECK-EMPTY:
-// CHECK-NEXT: .L11:
 // CHECK-NEXT: ret.32      %r17
 
 int zext_below(void) { return uc < 300; }
 // CHECK-LABEL: zext_below:
 // CHECK-NEXT: .L12:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L13
-// CHECK-EMPTY:
-// CHECK-NEXT: .L13:
 // CHECK-NEXT: ret.32      $1
 
 int zext_equal(void) { return uc == 5; }
@@ -87,9 +66,6 @@ int zext_equal(void) { return uc == 5; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.8      %r23 <- 0[uc]
 // CHECK-NEXT: seteq.32    %r25 <- %r23, $5
-// CHECK-NEXT: br          .L15
-// CHECK-EMPTY:
-// CHECK-NEXT: .L15:
 // CHECK-NEXT: ret.32      %r25
 
 int zext_ordered(void) { return uc < 5; }
@@ -98,9 +74,6 @@ int zext_ordered(void) { return uc < 5; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.8      %r27 <- 0[uc]
 // CHECK-NEXT: setbe.32    %r29 <- %r27, $4
-// CHECK-NEXT: br          .L17
-// CHECK-EMPTY:
-// CHECK-NEXT: .L17:
 // CHECK-NEXT: ret.32      %r29
 
 int sext_equal(void) { return sc == -128; }
@@ -109,18 +82,12 @@ int sext_equal(void) { return sc == -128; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.8      %r31 <- 0[sc]
 // CHECK-NEXT: seteq.32    %r33 <- %r31, $128
-// CHECK-NEXT: br          .L19
-// CHECK-EMPTY:
-// CHECK-NEXT: .L19:
 // CHECK-NEXT: ret.32      %r33
 
 int sext_below(void) { return sc < 200; }
 // CHECK-LABEL: sext_below:
 // CHECK-NEXT: .L20:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L21
-// CHECK-EMPTY:
-// CHECK-NEXT: .L21:
 // CHECK-NEXT: ret.32      $1
 
 int mask_single_bit(void) { return (a & 8) == 8; }
@@ -130,18 +97,12 @@ int mask_single_bit(void) { return (a & 8) == 8; }
 // CHECK-NEXT: load.32     %r39 <- 0[a]
 // CHECK-NEXT: and.32      %r40 <- %r39, $8
 // CHECK-NEXT: setne.32    %r41 <- %r40, $0
-// CHECK-NEXT: br          .L23
-// CHECK-EMPTY:
-// CHECK-NEXT: .L23:
 // CHECK-NEXT: ret.32      %r41
 
 int mask_outside(void) { return (a & 0xf0) == 0x0f; }
 // CHECK-LABEL: mask_outside:
 // CHECK-NEXT: .L24:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L25
-// CHECK-EMPTY:
-// CHECK-NEXT: .L25:
 // CHECK-NEXT: ret.32      $0
 
 int mask_inside(void) { return (a & 0xf0) == 0x10; }
@@ -151,9 +112,6 @@ int mask_inside(void) { return (a & 0xf0) == 0x10; }
 // CHECK-NEXT: load.32     %r47 <- 0[a]
 // CHECK-NEXT: and.32      %r48 <- %r47, $240
 // CHECK-NEXT: seteq.32    %r49 <- %r48, $16
-// CHECK-NEXT: br          .L27
-// CHECK-EMPTY:
-// CHECK-NEXT: .L27:
 // CHECK-NEXT: ret.32      %r49
 
 int or_undecided(void) { return (u | 0x10) > 0x10; }
@@ -163,18 +121,12 @@ int or_undecided(void) { return (u | 0x10) > 0x10; }
 // CHECK-NEXT: load.32     %r51 <- 0[u]
 // CHECK-NEXT: or.32       %r52 <- %r51, $16
 // CHECK-NEXT: seta.32     %r53 <- %r52, $16
-// CHECK-NEXT: br          .L29
-// CHECK-EMPTY:
-// CHECK-NEXT: .L29:
 // CHECK-NEXT: ret.32      %r53
 
 int or_decided(void) { return (u | 0x10) >= 5; }
 // CHECK-LABEL: or_decided:
 // CHECK-NEXT: .L30:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L31
-// CHECK-EMPTY:
-// CHECK-NEXT: .L31:
 // CHECK-NEXT: ret.32      $1
 
 int negated_comparison(void) { return !(a < b); }
@@ -184,7 +136,4 @@ int negated_comparison(void) { return !(a < b); }
 // CHECK-NEXT: load.32     %r59 <- 0[a]
 // CHECK-NEXT: load.32     %r60 <- 0[b]
 // CHECK-NEXT: setge.32    %r62 <- %r59, %r60
-// CHECK-NEXT: br          .L33
-// CHECK-EMPTY:
-// CHECK-NEXT: .L33:
 // CHECK-NEXT: ret.32      %r62

@@ -13,9 +13,6 @@ unsigned char truncated_and(void) { return a & 0x13f; }
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: trunc.8     %r2 <- (32) %r1
 // CHECK-NEXT: and.8       %r3 <- %r2, $63
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.8       %r3
 
 int zext_of_trunc(void) { return (unsigned char)a; }
@@ -24,9 +21,6 @@ int zext_of_trunc(void) { return (unsigned char)a; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r5 <- 0[a]
 // CHECK-NEXT: and.32      %r7 <- %r5, $255
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r7
 
 int sext_of_shifted(void) { return (signed char)(u >> 24); }
@@ -35,9 +29,6 @@ int sext_of_shifted(void) { return (signed char)(u >> 24); }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r9 <- 0[u]
 // CHECK-NEXT: asr.32      %r12 <- %r9, $24
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      %r12
 
 long widened_twice(void) { return (unsigned short)uc; }
@@ -46,9 +37,6 @@ long widened_twice(void) { return (unsigned short)uc; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.8      %r14 <- 0[uc]
 // CHECK-NEXT: zext.64     %r16 <- (8) %r14
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.64      %r16
 
 int narrowed_comparison(void) { return (unsigned char)(a < 3); }
@@ -57,16 +45,10 @@ int narrowed_comparison(void) { return (unsigned char)(a < 3); }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r18 <- 0[a]
 // CHECK-NEXT: setle.32    %r21 <- %r18, $2
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      %r21
 
 int truncated_constant(void) { return (signed char)((u & 0) + 0x1ff); }
 // CHECK-LABEL: truncated_constant:
 // CHECK-NEXT: .L10:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L11
-// CHECK-EMPTY:
-// CHECK-NEXT: .L11:
 // CHECK-NEXT: ret.32      $0xffffffff

@@ -12,9 +12,6 @@ int association(void) { return (a + 3) + 4; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: add.32      %r3 <- %r1, $7
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.32      %r3
 
 int sub_constant(void) { return a - 5; }
@@ -23,9 +20,6 @@ int sub_constant(void) { return a - 5; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r5 <- 0[a]
 // CHECK-NEXT: add.32      %r6 <- %r5, $0xfffffffb
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r6
 
 int constant_left(void) { return 7 - (5 - a); }
@@ -34,9 +28,6 @@ int constant_left(void) { return 7 - (5 - a); }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r8 <- 0[a]
 // CHECK-NEXT: add.32      %r10 <- %r8, $2
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      %r10
 
 // (7 - a) + 5 settles into 12 - a, and the sweeps end there.
@@ -46,9 +37,6 @@ int reversed_sum(void) { return (7 - a) + 5; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r12 <- 0[a]
 // CHECK-NEXT: sub.32      %r14 <- $12, %r12
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.32      %r14
 
 int identities(void) { return a * 1 + b * 0; }
@@ -56,9 +44,6 @@ int identities(void) { return a * 1 + b * 0; }
 // CHECK-NEXT: .L8:
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r16 <- 0[a]
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      %r16
 
 int times_minus_one(void) { return a * -1; }
@@ -67,9 +52,6 @@ int times_minus_one(void) { return a * -1; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r22 <- 0[a]
 // CHECK-NEXT: neg.32      %r23 <- %r22
-// CHECK-NEXT: br          .L11
-// CHECK-EMPTY:
-// CHECK-NEXT: .L11:
 // CHECK-NEXT: ret.32      %r23
 
 unsigned divide_by_one(void) { return u / 1; }
@@ -77,9 +59,6 @@ unsigned divide_by_one(void) { return u / 1; }
 // CHECK-NEXT: .L12:
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r25 <- 0[u]
-// CHECK-NEXT: br          .L13
-// CHECK-EMPTY:
-// CHECK-NEXT: .L13:
 // CHECK-NEXT: ret.32      %r25
 
 int not_not(void) { return ~~a; }
@@ -87,9 +66,6 @@ int not_not(void) { return ~~a; }
 // CHECK-NEXT: .L14:
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r28 <- 0[a]
-// CHECK-NEXT: br          .L15
-// CHECK-EMPTY:
-// CHECK-NEXT: .L15:
 // CHECK-NEXT: ret.32      %r28
 
 int negated_sum(void) { return -(a + 5); }
@@ -98,16 +74,10 @@ int negated_sum(void) { return -(a + 5); }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r32 <- 0[a]
 // CHECK-NEXT: sub.32      %r34 <- $0xfffffffb, %r32
-// CHECK-NEXT: br          .L17
-// CHECK-EMPTY:
-// CHECK-NEXT: .L17:
 // CHECK-NEXT: ret.32      %r34
 
 unsigned folded_constants(void) { return ((u & 0) + 6) * 7 - 2; }
 // CHECK-LABEL: folded_constants:
 // CHECK-NEXT: .L18:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L19
-// CHECK-EMPTY:
-// CHECK-NEXT: .L19:
 // CHECK-NEXT: ret.32      $40

@@ -10,15 +10,6 @@ int diamond(void) { if (a == 0) return 1; return 2; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: select.32   %r3 <- %r1, $2, $1
-// CHECK-NEXT: cbr         %r1, .L2, .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L2:
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r3
 
 // The triangle: the false path comes straight from the branching block.
@@ -35,9 +26,6 @@ int triangle(void) { return a && (b = 1); }
 // CHECK-NEXT: br          .L7
 // CHECK-EMPTY:
 // CHECK-NEXT: .L7:
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      %r4
 
 int computed_on_a_path(void) { if (a) return b + 1; return 2; }

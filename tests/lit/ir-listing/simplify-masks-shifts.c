@@ -10,18 +10,12 @@ unsigned shift_of_shift(void) { return (u >> 3) >> 4; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r1 <- 0[u]
 // CHECK-NEXT: lsr.32      %r3 <- %r1, $7
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.32      %r3
 
 unsigned shifted_out(void) { return (u >> 20) >> 20; }
 // CHECK-LABEL: shifted_out:
 // CHECK-NEXT: .L2:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      $0
 
 unsigned shift_back(void) { return (u << 8) >> 8; }
@@ -30,9 +24,6 @@ unsigned shift_back(void) { return (u << 8) >> 8; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r9 <- 0[u]
 // CHECK-NEXT: and.32      %r11 <- %r9, $0xffffff
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
 // CHECK-NEXT: ret.32      %r11
 
 unsigned shift_up(void) { return (u >> 8) << 8; }
@@ -41,9 +32,6 @@ unsigned shift_up(void) { return (u >> 8) << 8; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r13 <- 0[u]
 // CHECK-NEXT: and.32      %r15 <- %r13, $0xffffff00
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.32      %r15
 
 unsigned masked_then_shifted(void) { return (u & 0xff00) >> 8; }
@@ -53,18 +41,12 @@ unsigned masked_then_shifted(void) { return (u & 0xff00) >> 8; }
 // CHECK-NEXT: load.32     %r17 <- 0[u]
 // CHECK-NEXT: lsr.32      %r18 <- %r17, $8
 // CHECK-NEXT: and.32      %r19 <- %r18, $255
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      %r19
 
 unsigned masked_away(void) { return (u & 0xff) >> 8; }
 // CHECK-LABEL: masked_away:
 // CHECK-NEXT: .L10:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L11
-// CHECK-EMPTY:
-// CHECK-NEXT: .L11:
 // CHECK-NEXT: ret.32      $0
 
 unsigned mask_of_or(void) { return (u | 0x100) & 0xff; }
@@ -73,18 +55,12 @@ unsigned mask_of_or(void) { return (u | 0x100) & 0xff; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r25 <- 0[u]
 // CHECK-NEXT: and.32      %r27 <- %r25, $255
-// CHECK-NEXT: br          .L13
-// CHECK-EMPTY:
-// CHECK-NEXT: .L13:
 // CHECK-NEXT: ret.32      %r27
 
 unsigned mask_covered_by_or(void) { return (u | 0xff) & 0x0f; }
 // CHECK-LABEL: mask_covered_by_or:
 // CHECK-NEXT: .L14:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L15
-// CHECK-EMPTY:
-// CHECK-NEXT: .L15:
 // CHECK-NEXT: ret.32      $15
 
 unsigned or_constant_narrowed(void) { return (u | 0x1f0) & 0xff; }
@@ -94,9 +70,6 @@ unsigned or_constant_narrowed(void) { return (u | 0x1f0) & 0xff; }
 // CHECK-NEXT: load.32     %r33 <- 0[u]
 // CHECK-NEXT: or.32       %r34 <- %r33, $240
 // CHECK-NEXT: and.32      %r35 <- %r34, $255
-// CHECK-NEXT: br          .L17
-// CHECK-EMPTY:
-// CHECK-NEXT: .L17:
 // CHECK-NEXT: ret.32      %r35
 
 unsigned and_under_or(void) { return ((u & 0xf00) | v) & 0xff; }
@@ -105,9 +78,6 @@ unsigned and_under_or(void) { return ((u & 0xf00) | v) & 0xff; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r39 <- 0[v]
 // CHECK-NEXT: and.32      %r41 <- %r39, $255
-// CHECK-NEXT: br          .L19
-// CHECK-EMPTY:
-// CHECK-NEXT: .L19:
 // CHECK-NEXT: ret.32      %r41
 
 unsigned shifted_or(void) { return (u | 0xff) >> 8; }
@@ -116,9 +86,6 @@ unsigned shifted_or(void) { return (u | 0xff) >> 8; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r43 <- 0[u]
 // CHECK-NEXT: lsr.32      %r45 <- %r43, $8
-// CHECK-NEXT: br          .L21
-// CHECK-EMPTY:
-// CHECK-NEXT: .L21:
 // CHECK-NEXT: ret.32      %r45
 
 unsigned char truncated_or(void) { return u | 0x100; }
@@ -127,20 +94,12 @@ unsigned char truncated_or(void) { return u | 0x100; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r47 <- 0[u]
 // CHECK-NEXT: trunc.8     %r49 <- (32) %r47
-// CHECK-NEXT: br          .L23
-// CHECK-EMPTY:
-// CHECK-NEXT: .L23:
 // CHECK-NEXT: ret.8       %r49
 
 int asr_of_zext(unsigned char c) { return (int)c >> 3; }
 // CHECK-LABEL: asr_of_zext:
 // CHECK-NEXT: .L24:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: store.8     %arg1 -> 0[c]
-// CHECK-NEXT: load.8      %r51 <- 0[c]
-// CHECK-NEXT: zext.32     %r52 <- (8) %r51
+// CHECK-NEXT: zext.32     %r52 <- (8) %arg1
 // CHECK-NEXT: lsr.32      %r53 <- %r52, $3
-// CHECK-NEXT: br          .L25
-// CHECK-EMPTY:
-// CHECK-NEXT: .L25:
 // CHECK-NEXT: ret.32      %r53

@@ -8,16 +8,6 @@ int same_value(void) { if (a) return 3; return 3; }
 // CHECK-LABEL: same_value:
 // CHECK-NEXT: .L0:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: load.32     %r1 <- 0[a]
-// CHECK-NEXT: cbr         %r1, .L1, .L2
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L2:
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      $3
 
 int three_ways(void) { switch (a) { case 1: return 1; case 2: return 2; default: return 3; } }

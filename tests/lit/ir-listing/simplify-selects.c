@@ -10,9 +10,6 @@ int truth(void) { return a ? 1 : 0; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r1 <- 0[a]
 // CHECK-NEXT: setne.32    %r2 <- %r1, $0
-// CHECK-NEXT: br          .L1
-// CHECK-EMPTY:
-// CHECK-NEXT: .L1:
 // CHECK-NEXT: ret.32      %r2
 
 int untruth(void) { return a ? 0 : 1; }
@@ -21,9 +18,6 @@ int untruth(void) { return a ? 0 : 1; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r4 <- 0[a]
 // CHECK-NEXT: seteq.32    %r5 <- %r4, $0
-// CHECK-NEXT: br          .L3
-// CHECK-EMPTY:
-// CHECK-NEXT: .L3:
 // CHECK-NEXT: ret.32      %r5
 
 int larger(void) { return a < b ? b : a; }
@@ -32,13 +26,8 @@ int larger(void) { return a < b ? b : a; }
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r7 <- 0[b]
 // CHECK-NEXT: load.32     %r8 <- 0[a]
-// CHECK-NEXT: load.32     %r9 <- 0[a]
-// CHECK-NEXT: load.32     %r10 <- 0[b]
-// CHECK-NEXT: setge.32    %r11 <- %r9, %r10
-// CHECK-NEXT: select.32   %r12 <- %r11, %r8, %r7
-// CHECK-NEXT: br          .L5
-// CHECK-EMPTY:
-// CHECK-NEXT: .L5:
+// CHECK-NEXT: setgt.32    %r11 <- %r7, %r8
+// CHECK-NEXT: select.32   %r12 <- %r11, %r7, %r8
 // CHECK-NEXT: ret.32      %r12
 
 int known(void) { return (a & 0) ? a : b; }
@@ -46,16 +35,10 @@ int known(void) { return (a & 0) ? a : b; }
 // CHECK-NEXT: .L6:
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: load.32     %r15 <- 0[b]
-// CHECK-NEXT: br          .L7
-// CHECK-EMPTY:
-// CHECK-NEXT: .L7:
 // CHECK-NEXT: ret.32      %r15
 
 int same_both_ways(void) { return a ? 7 : 7; }
 // CHECK-LABEL: same_both_ways:
 // CHECK-NEXT: .L8:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: br          .L9
-// CHECK-EMPTY:
-// CHECK-NEXT: .L9:
 // CHECK-NEXT: ret.32      $7

@@ -55,29 +55,29 @@ two:
 // CHECK-NEXT: <entry-point>
 // CHECK-NEXT: store.32    %arg1 -> 0[i]
 // CHECK-NEXT: store.128   $0 -> 0[targets]
-// CHECK-NEXT: set.64      %r7 <- .L6
-// CHECK-NEXT: store.64    %r7 -> 0[targets]
-// CHECK-NEXT: set.64      %r8 <- .L7
-// CHECK-NEXT: store.64    %r8 -> 8[targets]
-// CHECK-NEXT: symaddr.64  %r9 <- targets
-// CHECK-NEXT: load.32     %r10 <- 0[i]
-// CHECK-NEXT: sext.64     %r11 <- (32) %r10
-// CHECK-NEXT: mul.64      %r12 <- %r11, $8
-// CHECK-NEXT: add.64      %r13 <- %r9, %r12
-// CHECK-NEXT: load.64     %r14 <- 0[%r13]
-// CHECK-NEXT: jmp *       %r14, .L6, .L7
+// CHECK-NEXT: set.64      %r8 <- .L6
+// CHECK-NEXT: store.64    %r8 -> 0[targets]
+// CHECK-NEXT: set.64      %r9 <- .L7
+// CHECK-NEXT: store.64    %r9 -> 8[targets]
+// CHECK-NEXT: symaddr.64  %r10 <- targets
+// CHECK-NEXT: load.32     %r11 <- 0[i]
+// CHECK-NEXT: sext.64     %r12 <- (32) %r11
+// CHECK-NEXT: mul.64      %r13 <- %r12, $8
+// CHECK-NEXT: add.64      %r14 <- %r10, %r13
+// CHECK-NEXT: load.64     %r15 <- 0[%r14]
+// CHECK-NEXT: jmp *       %r15, .L6, .L7
 // CHECK-EMPTY:
 // CHECK-NEXT: .L6:
-// CHECK-NEXT: phisrc.32   %phi2(return) <- $1
+// CHECK-NEXT: phisrc.32   %phi4(return) <- $1
 // CHECK-NEXT: br          .L8
 // CHECK-EMPTY:
 // CHECK-NEXT: .L7:
-// CHECK-NEXT: phisrc.32   %phi3(return) <- $2
+// CHECK-NEXT: phisrc.32   %phi5(return) <- $2
 // CHECK-NEXT: br          .L8
 // CHECK-EMPTY:
 // CHECK-NEXT: .L8:
-// CHECK-NEXT: phi.32      %r15 <- %phi2(return), %phi3(return)
-// CHECK-NEXT: ret.32      %r15
+// CHECK-NEXT: phi.32      %r16 <- %phi4(return), %phi5(return)
+// CHECK-NEXT: ret.32      %r16
 
 int direct(void)
 {
@@ -91,9 +91,9 @@ there:
 // CHECK-NEXT: br          .L10
 // CHECK-EMPTY:
 // CHECK-NEXT: .L10:
-// CHECK-NEXT: phisrc.32   %phi4(return) <- $3
+// CHECK-NEXT: phisrc.32   %phi6(return) <- $3
 // CHECK-NEXT: br          .L11
 // CHECK-EMPTY:
 // CHECK-NEXT: .L11:
-// CHECK-NEXT: phi.32      %r16 <- %phi4(return)
-// CHECK-NEXT: ret.32      %r16
+// CHECK-NEXT: phi.32      %r17 <- %phi6(return)
+// CHECK-NEXT: ret.32      %r17

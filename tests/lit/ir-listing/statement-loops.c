@@ -52,17 +52,17 @@ void while_loop(int n)
 // CHECK-NEXT: br          .L9
 // CHECK-EMPTY:
 // CHECK-NEXT: .L9:
-// CHECK-NEXT: load.32     %r8 <- 0[n]
-// CHECK-NEXT: setne.1     %r9 <- %r8, $0
-// CHECK-NEXT: cbr         %r9, .L6, .L8
+// CHECK-NEXT: load.32     %r9 <- 0[n]
+// CHECK-NEXT: setne.1     %r10 <- %r9, $0
+// CHECK-NEXT: cbr         %r10, .L6, .L8
 // CHECK-EMPTY:
 // CHECK-NEXT: .L6:
-// CHECK-NEXT: load.32     %r10 <- 0[n]
-// CHECK-NEXT: sub.32      %r11 <- %r10, $1
-// CHECK-NEXT: store.32    %r11 -> 0[n]
-// CHECK-NEXT: call.32     %r12 <- f, %r10
-// CHECK-NEXT: setne.1     %r13 <- %r12, $0
-// CHECK-NEXT: cbr         %r13, .L10, .L11
+// CHECK-NEXT: load.32     %r11 <- 0[n]
+// CHECK-NEXT: sub.32      %r12 <- %r11, $1
+// CHECK-NEXT: store.32    %r12 -> 0[n]
+// CHECK-NEXT: call.32     %r13 <- f, %r11
+// CHECK-NEXT: setne.1     %r14 <- %r13, $0
+// CHECK-NEXT: cbr         %r14, .L10, .L11
 // CHECK-EMPTY:
 // CHECK-NEXT: .L10:
 // CHECK-NEXT: br          .L7
@@ -89,15 +89,15 @@ void do_while(int n)
 // CHECK-NEXT: br          .L13
 // CHECK-EMPTY:
 // CHECK-NEXT: .L13:
-// CHECK-NEXT: load.32     %r14 <- 0[n]
-// CHECK-NEXT: call.32     %r15 <- f, %r14
-// CHECK-NEXT: store.32    %r15 -> 0[n]
+// CHECK-NEXT: load.32     %r16 <- 0[n]
+// CHECK-NEXT: call.32     %r17 <- f, %r16
+// CHECK-NEXT: store.32    %r17 -> 0[n]
 // CHECK-NEXT: br          .L14
 // CHECK-EMPTY:
 // CHECK-NEXT: .L14:
-// CHECK-NEXT: load.32     %r16 <- 0[n]
-// CHECK-NEXT: setgt.32    %r17 <- %r16, $0
-// CHECK-NEXT: cbr         %r17, .L13, .L15
+// CHECK-NEXT: load.32     %r18 <- 0[n]
+// CHECK-NEXT: setgt.32    %r19 <- %r18, $0
+// CHECK-NEXT: cbr         %r19, .L13, .L15
 // CHECK-EMPTY:
 // CHECK-NEXT: .L15:
 // CHECK-NEXT: ret
@@ -117,9 +117,9 @@ void forever(void)
 // CHECK-NEXT: br          .L17
 // CHECK-EMPTY:
 // CHECK-NEXT: .L17:
-// CHECK-NEXT: call.32     %r18 <- f, $0
-// CHECK-NEXT: setne.1     %r19 <- %r18, $0
-// CHECK-NEXT: cbr         %r19, .L21, .L22
+// CHECK-NEXT: call.32     %r21 <- f, $0
+// CHECK-NEXT: setne.1     %r22 <- %r21, $0
+// CHECK-NEXT: cbr         %r22, .L21, .L22
 // CHECK-EMPTY:
 // CHECK-NEXT: .L21:
 // CHECK-NEXT: br          .L19
