@@ -107,6 +107,16 @@ bool is_to_rename(const symbol *sym)
 	return sym && (sym->flags & SYMBOL_TO_RENAME);
 }
 
+// A phi placed for a variable carries the variable's pseudo. Other phis
+// (of conditional expressions, of return values) may well have a variable's
+// node as their type, since an expression like p + 1 takes p's type, so the
+// type alone does not tell them apart.
+bool is_variable_phi(const instruction *insn)
+{
+	const pseudo *var = insn->variable;
+	return insn->opcode == OP_PHI && var && var->type == PSEUDO_SYM && var->symbol == insn->type;
+}
+
 const symbol *address_symbol(const instruction *insn)
 {
 	pseudo_t addr = insn->mem_address;
@@ -262,7 +272,7 @@ void rename_variables(entrypoint *ep)
 				break;
 			}
 			case OP_PHI:
-				if (!is_to_rename(insn->type))
+				if (!is_variable_phi(insn) || !is_to_rename(insn->type))
 					break;
 				__ptrmap_update(&bb->phi_map, insn->type, insn);
 				placed_phis.push_back(insn);
@@ -316,7 +326,7 @@ void add_phi_sources()
 			pseudo_t source = phisrc->target;
 			add_operand_use(phi, add_ptr_list(&phi->phi_list, source), source);
 			phisrc->phi_node = phi;
-			if (value->type == PSEUDO_REG && value->def && value->def->opcode == OP_PHI &&
+			if (value->type == PSEUDO_REG && value->def && is_variable_phi(value->def) &&
 			    !(value->def->phi_used & 1))
 				mark_used(value->def);
 		}
