@@ -304,13 +304,15 @@ void declare_builtin_table(int stream, const builtin_fn *table)
 		declare_builtin(stream, row);
 }
 
+check_hook_table check_hooks;
+
 void init_builtins(int stream)
 {
 	declare_builtin_table(stream, common_builtins);
 	if (arch_target->builtins)
 		declare_builtin_table(stream, arch_target->builtins);
-	// The linearizer installs its own hooks here once it is built
-	// (install_linearized_builtins(stream)).
+	if (check_hooks.install_linearized_builtins)
+		check_hooks.install_linearized_builtins(stream);
 }
 
 int check_call_arg_count(expression *call, int expected)

@@ -244,7 +244,16 @@ void register_builtin_targets();
 
 // ---------------------------------------------------------------------------
 // install_hooks.cpp: what the checker lends the stages below
+// builtin.cpp (check_hooks): the calls into the stages above, installed at
+// start-up by install_stage_hooks
 // ---------------------------------------------------------------------------
+
+// The builtins that the linearizer emits directly get their linearize hooks
+// when init_builtins has declared them.
+struct check_hook_table {
+	void (*install_linearized_builtins)(int stream);
+};
+extern check_hook_table check_hooks;
 
 // Installs the checker's hooks of ast_hooks and parse_hooks and registers
 // the built-in target descriptions.

@@ -256,6 +256,7 @@ void install_stage_hooks()
 {
 	install_parse_hooks();
 	install_check_hooks();
+	install_ir_hooks();
 }
 
 symbol_list corvel_initialize(int argc, char **argv, string_list *files)

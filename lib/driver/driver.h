@@ -2,7 +2,7 @@
 // programs call. Each section lists one source file's records and functions.
 #pragma once
 
-#include "check/check.h"
+#include "ir/ir.h"
 
 // ---------------------------------------------------------------------------
 // command_line.cpp: handle_switch and handle_switch_finalize

@@ -31,6 +31,7 @@ const hook_row hook_rows[] = {
 	HOOK_ROW(parse_hooks, integer_constant_value, get_integer_constant_value),
 	HOOK_ROW(parse_hooks, round_to_rank, round_to_rank),
 	HOOK_ROW(parse_hooks, fold_constant_cast, fold_constant_cast),
+	HOOK_ROW(check_hooks, install_linearized_builtins, install_linearized_builtins),
 };
 
 #undef HOOK_ROW
@@ -39,6 +40,7 @@ const hook_row hook_rows[] = {
 static_assert(sizeof(ast_hook_table) == 4 * sizeof(void *));
 static_assert(sizeof(preprocess_hook_table) == 1 * sizeof(void *));
 static_assert(sizeof(parse_hook_table) == 3 * sizeof(void *));
+static_assert(sizeof(check_hook_table) == 1 * sizeof(void *));
 
 struct target_row {
 	int machine;
@@ -55,6 +57,7 @@ void clear_hook_tables()
 	memset(&ast_hooks, 0, sizeof ast_hooks);
 	memset(&preprocess_hooks, 0, sizeof preprocess_hooks);
 	memset(&parse_hooks, 0, sizeof parse_hooks);
+	memset(&check_hooks, 0, sizeof check_hooks);
 	for (const target_desc *&slot : targets)
 		slot = nullptr;
 }

@@ -1,0 +1,119 @@
+// Iterated dominance frontiers, found by walking the dominator tree and the
+// flow edges that leave it, with a bank of work lists by tree level.
+// needs: a current dominator tree.
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "ir/ir.h"
+
+namespace {
+
+enum : uint64_t {
+	MARK_VISITED = 1,
+	MARK_IN_RESULT = 2,
+	MARK_INPUT = 4,
+};
+
+} // namespace
+
+struct piggy {
+	int32_t max;
+	basic_block_list levels[];
+};
+
+static void bank_put(piggy *bank, basic_block *bb)
+{
+	int32_t level = bb->dom_level;
+	corvel_assert(level <= bank->max, "void bank_put(struct piggy *, struct basic_block *)");
+	add_ptr_list(&bank->levels[level], bb);
+}
+
+static basic_block *bank_take(piggy *bank)
+{
+	while (bank->max >= 0) {
+		basic_block *bb = pop_last(&bank->levels[bank->max]);
+		if (bb)
+			return bb;
+		bank->max--;
+	}
+	return nullptr;
+}
+
+// The dominator tree can be as deep as the function is long, so the walk
+// keeps its own stack of blocks and their next dominator-tree child.
+static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
+{
+	struct frame {
+		basic_block *bb;
+		list_cursor<basic_block> next_child;
+	};
+	static std::vector<frame> stack;   // reused: no allocation per walk
+	stack.clear();
+	auto enter = [&](basic_block *x) {
+		x->stamp |= MARK_VISITED;
+		for (basic_block *y : x->children) {
+			if (y->idom == x || (y->stamp & MARK_IN_RESULT) || y->dom_level > level)
+				continue;
+			y->stamp |= MARK_IN_RESULT;
+			add_ptr_list(result, y);
+			if (!(y->stamp & MARK_INPUT))
+				bank_put(bank, y);
+		}
+		stack.push_back({ x, walk(x->dom_children) });
+	};
+	enter(root);
+	while (!stack.empty()) {
+		auto &cursor = stack.back().next_child;
+		if (!cursor) {
+			stack.pop_back();
+			continue;
+		}
+		basic_block *z = *cursor;
+		++cursor;
+		if (!(z->stamp & MARK_VISITED))
+			enter(z);   // invalidates the reference above; it is not used again
+	}
+}
+
+void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input)
+{
+	int32_t levels = ep->dom_levels > 0 ? ep->dom_levels : 1;
+	piggy *bank = static_cast<piggy *>(calloc(1, sizeof(piggy) + size_t(levels) * sizeof(basic_block_list)));
+	if (!bank)
+		die("out of memory");
+	bank->max = levels - 1;
+	uint64_t base = (visit_stamp + 7) & ~uint64_t(7);
+	visit_stamp = base + 8;
+
+	for (basic_block *bb : ep->blocks)
+		bb->stamp = base;
+	for (basic_block *bb : input) {
+		bb->stamp |= MARK_INPUT;
+		bank_put(bank, bb);
+	}
+	while (basic_block *r = bank_take(bank))
+		idf_walk(bank, result, r, r->dom_level);
+
+	for (int32_t i = 0; i < levels; i++)
+		free_all(&bank->levels[i]);
+	free(bank);
+}
+
+void dump_idf(entrypoint *ep)
+{
+	domtree_build(ep);
+	printf("%s's IDF:\n", show_ident(ep->name->ident));
+	for (basic_block *bb : ep->blocks) {
+		basic_block_list input = {};
+		basic_block_list frontier = {};
+		add_ptr_list(&input, bb);
+		iterated_dom_frontier(ep, &frontier, input);
+		printf("\t%s\t<-", bb_label_text(bb));
+		for (basic_block *f : frontier)
+			printf(" %s", bb_label_text(f));
+		printf("\n");
+		free_all(&input);
+		free_all(&frontier);
+	}
+}
