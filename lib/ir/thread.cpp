@@ -32,9 +32,12 @@ bool block_has_side_effects(const basic_block *bb)
 	return false;
 }
 
-// The address of a symbol, which is never null.
+// The address of a symbol, which is never null: computed by a symaddr, or,
+// once the simplifier has replaced that by its operand, the symbol itself.
 bool is_symbol_address(const pseudo *p)
 {
+	if (p->type == PSEUDO_SYM)
+		return true;
 	return p->type == PSEUDO_REG && p->def && p->def->opcode == OP_SYMADDR && p->def->target == p;
 }
 
