@@ -534,7 +534,7 @@ void corvel_verror(position pos, const char *format, va_list args);
 
 // ---------------------------------------------------------------------------
 // target.cpp: target selection; the descriptions themselves are rows
-// that the checker fills (target_builtin.cpp)
+// that the checker fills (lib/check/target_*.cpp)
 // ---------------------------------------------------------------------------
 
 enum machine_kind : int {

@@ -17,8 +17,8 @@ const target_desc target_default = {
 const target_desc *arch_target = &target_default;
 
 // Descriptions indexed by machine, entered at start-up by the stage that
-// defines them (register_builtin_targets); the ones not built into the
-// library stay null and target_config refuses them.
+// defines them (install_check_hooks); until then every slot is null and
+// target_config refuses it.
 const target_desc *targets[MACHINE_COUNT];
 
 namespace {

@@ -239,8 +239,54 @@ asm_operand_list copy_asm_operands(asm_operand_list list);
 
 extern const target_desc target_arm, target_arm64, target_bfin, target_i386, target_x86_64, target_x32;
 
-// Enters the descriptions above into `targets`, by machine.
-void register_builtin_targets();
+// int_fast16_t and int_fast32_t (and their unsigned kin) become int, as on
+// most 32-bit ABIs; init hooks of several targets share it.
+void fast16_fast32_are_int();
+
+// ---------------------------------------------------------------------------
+// target_riscv.cpp: riscv32 and riscv64, and the parser of -march=
+// ---------------------------------------------------------------------------
+
+// Extensions of the riscv target, from -march= or the record's default.
+enum riscv_flag : uint32_t {
+	RV_XLEN32 = 0x1,
+	RV_XLEN64 = 0x2,
+	RV_MUL = 0x4,
+	RV_DIV = 0x8,
+	RV_ATOMIC = 0x10,
+	RV_FLOAT = 0x20,
+	RV_DOUBLE = 0x40,
+	RV_FDIV_FSQRT = 0x80,
+	RV_COMPRESSED = 0x100,
+	RV_EMBEDDED = 0x200,
+};
+
+extern uint32_t riscv_flags;   // riscv_flag bits; 0 until -march= or init
+extern const target_desc target_riscv32, target_riscv64;
+
+// Adds the base set and the extensions that `arg` (the text after
+// "-march=") names to riscv_flags; any other text is fatal.
+void parse_march_riscv(const char *arg);
+
+// ---------------------------------------------------------------------------
+// target_sparc.cpp, target_ppc.cpp, target_mips.cpp, target_s390.cpp: the
+// architectures with a 32-bit and a 64-bit record
+// ---------------------------------------------------------------------------
+
+extern int32_t sparc_version;   // 8 or 9 once an init hook has run; 0 before
+extern const target_desc target_sparc32, target_sparc64;
+extern const target_desc target_ppc32, target_ppc64;
+extern const target_desc target_mips32, target_mips64;
+extern const target_desc target_s390, target_s390x;
+
+// ---------------------------------------------------------------------------
+// target_alpha.cpp, target_h8300.cpp, target_m68k.cpp, target_microblaze.cpp,
+// target_nds32.cpp, target_nios2.cpp, target_openrisc.cpp, target_sh.cpp,
+// target_xtensa.cpp: one record each
+// ---------------------------------------------------------------------------
+
+extern const target_desc target_alpha, target_h8300, target_m68k, target_microblaze, target_nds32,
+	target_nios2, target_openrisc, target_sh, target_xtensa;
 
 // ---------------------------------------------------------------------------
 // install_hooks.cpp: what the checker lends the stages below
@@ -255,6 +301,6 @@ struct check_hook_table {
 };
 extern check_hook_table check_hooks;
 
-// Installs the checker's hooks of ast_hooks and parse_hooks and registers
-// the built-in target descriptions.
+// Installs the checker's hooks of ast_hooks and parse_hooks and enters
+// every target description into `targets`, by machine.
 void install_check_hooks();

@@ -4,6 +4,12 @@
 // been applied.
 #include "check/check.h"
 
+void fast16_fast32_are_int()
+{
+	fast16_ctype = fast32_ctype = &int_ctype;
+	ufast16_ctype = ufast32_ctype = &uint_ctype;
+}
+
 namespace {
 
 // name, return type, variadic, argument types
@@ -18,13 +24,6 @@ const builtin_fn builtins_bfin[] = {
 	{ "__builtin_bfin_norm_fr1x32", &int_ctype,  0, { &int_ctype }, nullptr },
 	{ nullptr,                      nullptr,     0, {},             nullptr },
 };
-
-// int_fast16_t and int_fast32_t are int on the 32-bit ABIs.
-void fast16_fast32_are_int()
-{
-	fast16_ctype = fast32_ctype = &int_ctype;
-	ufast16_ctype = ufast32_ctype = &uint_ctype;
-}
 
 void init_arm(const target_desc *)
 {
@@ -234,12 +233,3 @@ const target_desc target_x32 = {
 	&target_i386, nullptr, &target_x86_64,
 	nullptr, init_x32, nullptr, predefine_x86_64, nullptr,
 };
-
-void register_builtin_targets()
-{
-	targets[MACH_ARM] = &target_arm;
-	targets[MACH_ARM64] = &target_arm64;
-	targets[MACH_I386] = &target_i386;
-	targets[MACH_X86_64] = &target_x86_64;
-	targets[MACH_BFIN] = &target_bfin;
-}

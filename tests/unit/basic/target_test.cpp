@@ -352,24 +352,29 @@ TEST_F(Target, ConfigTakesModelEndiannessAndCharSignednessFromTheRecord)
 	}
 }
 
-TEST_F(Target, MachinesWithoutDescriptionAreFatal)
+// Until start-up has entered a machine's description its slot is empty,
+// and selecting the machine is fatal, naming it.
+TEST_F(Target, MachineWithoutDescriptionIsFatal)
 {
 	struct row {
 		int machine;
 		const char *name;
 	} const rows[] = {
-		{ MACH_MIPS32, "mips32" },   { MACH_MIPS64, "mips64" },   { MACH_PPC32, "ppc32" },
-		{ MACH_PPC64, "ppc64" },     { MACH_RISCV32, "riscv32" }, { MACH_RISCV64, "riscv64" },
-		{ MACH_SPARC32, "sparc32" }, { MACH_SPARC64, "sparc64" }, { MACH_S390, "s390" },
-		{ MACH_S390X, "s390x" },     { MACH_ALPHA, "alpha" },     { MACH_H8300, "h8300" },
-		{ MACH_M68K, "m68k" },       { MACH_MICROBLAZE, "microblaze" }, { MACH_NDS32, "nds32" },
-		{ MACH_NIOS2, "nios2" },     { MACH_OPENRISC, "openrisc" }, { MACH_SH, "sh" },
-		{ MACH_XTENSA, "xtensa" },
+		{ MACH_ARM, "arm" },         { MACH_ARM64, "arm64" },     { MACH_I386, "i386" },
+		{ MACH_X86_64, "x86_64" },   { MACH_MIPS32, "mips32" },   { MACH_MIPS64, "mips64" },
+		{ MACH_PPC32, "ppc32" },     { MACH_PPC64, "ppc64" },     { MACH_RISCV32, "riscv32" },
+		{ MACH_RISCV64, "riscv64" }, { MACH_SPARC32, "sparc32" }, { MACH_SPARC64, "sparc64" },
+		{ MACH_S390, "s390" },       { MACH_S390X, "s390x" },     { MACH_ALPHA, "alpha" },
+		{ MACH_BFIN, "bfin" },       { MACH_H8300, "h8300" },     { MACH_M68K, "m68k" },
+		{ MACH_MICROBLAZE, "microblaze" }, { MACH_NDS32, "nds32" }, { MACH_NIOS2, "nios2" },
+		{ MACH_OPENRISC, "openrisc" }, { MACH_SH, "sh" },         { MACH_XTENSA, "xtensa" },
 	};
+	static_assert(std::size(rows) == MACHINE_COUNT);
 	for (const row &r : rows) {
-		EXPECT_EQ(targets[r.machine], nullptr) << r.name;
-		EXPECT_EXIT(target_config(r.machine), testing::ExitedWithCode(1),
+		// The slot is emptied in the child process of the death test only.
+		EXPECT_EXIT((targets[r.machine] = nullptr, target_config(r.machine)), testing::ExitedWithCode(1),
 		            std::string("^unsupported architecture: ") + r.name + "\n$");
+		EXPECT_NE(targets[r.machine], nullptr) << r.name;
 	}
 }
 
@@ -382,7 +387,8 @@ TEST_F(Target, TargetsTableHoldsEachRecordAtItsMachine)
 		present++;
 		EXPECT_EQ(targets[m]->machine, m);
 	}
-	EXPECT_EQ(present, 5);
+	// Every machine has its description.
+	EXPECT_EQ(present, MACHINE_COUNT);
 	// x32 is reached only as the x32 sibling of x86-64.
 	for (const target_desc *t : targets)
 		EXPECT_NE(t, &target_x32);

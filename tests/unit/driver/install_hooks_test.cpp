@@ -3,6 +3,7 @@
 // function it stands for, and the table of targets with the built-in
 // descriptions, starting from empty tables.
 #include <cstring>
+#include <iterator>
 
 #include "test_support.h"
 
@@ -48,9 +49,20 @@ struct target_row {
 };
 
 const target_row target_rows[] = {
-	{ MACH_ARM, &target_arm },   { MACH_ARM64, &target_arm64 },   { MACH_I386, &target_i386 },
-	{ MACH_X86_64, &target_x86_64 }, { MACH_BFIN, &target_bfin },
+	{ MACH_ARM, &target_arm },           { MACH_ARM64, &target_arm64 },
+	{ MACH_I386, &target_i386 },         { MACH_X86_64, &target_x86_64 },
+	{ MACH_MIPS32, &target_mips32 },     { MACH_MIPS64, &target_mips64 },
+	{ MACH_PPC32, &target_ppc32 },       { MACH_PPC64, &target_ppc64 },
+	{ MACH_RISCV32, &target_riscv32 },   { MACH_RISCV64, &target_riscv64 },
+	{ MACH_SPARC32, &target_sparc32 },   { MACH_SPARC64, &target_sparc64 },
+	{ MACH_S390, &target_s390 },         { MACH_S390X, &target_s390x },
+	{ MACH_ALPHA, &target_alpha },       { MACH_BFIN, &target_bfin },
+	{ MACH_H8300, &target_h8300 },       { MACH_M68K, &target_m68k },
+	{ MACH_MICROBLAZE, &target_microblaze }, { MACH_NDS32, &target_nds32 },
+	{ MACH_NIOS2, &target_nios2 },       { MACH_OPENRISC, &target_openrisc },
+	{ MACH_SH, &target_sh },             { MACH_XTENSA, &target_xtensa },
 };
+static_assert(std::size(target_rows) == MACHINE_COUNT);
 
 void clear_hook_tables()
 {
