@@ -40,5 +40,6 @@ extern symbol *dissect_ctx;
 // ident is the name sought (null for a position) at each report.
 extern symbol no_member;
 
-// Reads each named file with __corvel and walks every top-level symbol.
+// Reads each named file with __corvel and walks every top-level symbol,
+// then the inline function definitions that its list leaves out.
 void dissect(reporter *rep, string_list *filelist);
