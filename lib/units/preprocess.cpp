@@ -149,10 +149,15 @@ int expand_identifier(token **link)
 	return stays;
 }
 
+// A stream whose end was passed keeps its verdict: a token met later can
+// still carry its position without belonging to its text (an empty argument
+// made into a string takes the position where the last file read ended),
+// and emptying the guard macro then would make the file one that is never
+// read again, even in the next source file or after its guard is undefined.
 void mark_outside_guard(int nr)
 {
 	stream *s = &input_streams[nr];
-	if (s->outside_guard)
+	if (s->outside_guard || s->guard_verdict == 3)
 		return;
 	s->outside_guard = 1;
 	if (!s->guard_ifndef)
