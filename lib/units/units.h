@@ -202,6 +202,10 @@ extern const char **isys_includepath;
 extern const char **sys_includepath;
 extern const char **dirafter_includepath;
 
+// Called as each source file starts: the files read for the source files
+// before it no longer count as read (#pragma once, include guards).
+void start_source_file_includes();
+
 int handle_include(int stream, token **link, token *directive);
 int handle_include_next(int stream, token **link, token *directive);
 int handle_argv_include(int stream, token **link, token *directive);
