@@ -164,6 +164,26 @@ void mark_outside_guard(int nr)
 		s->guard_macro = nullptr;
 }
 
+// The state start-up left, which every source file starts from. A file can
+// end without passing its stream ends (an unterminated macro argument list
+// drops the rest of the input), and would leave its skipping and include
+// level to the next file.
+static bool startup_state_saved;
+static int startup_false_nesting;
+static int startup_include_level;
+
+void start_source_file()
+{
+	if (!startup_state_saved) {
+		startup_false_nesting = false_nesting;
+		startup_include_level = include_level;
+		startup_state_saved = true;
+	}
+	false_nesting = startup_false_nesting;
+	include_level = startup_include_level;
+	start_source_file_includes();
+}
+
 void init_preprocessor()
 {
 	preprocessing = 1;
