@@ -267,6 +267,10 @@ inline void set_symbol_rank(symbol *sym, int rank)
 }
 
 extern symbol_list translation_unit_used_list;
+// The inline function definitions of the file's top level, which the list
+// above leaves out (they are checked only where they are used); the
+// cross-reference walker reads them to report every definition.
+extern symbol_list translation_unit_inline_list;
 extern ident bad_address_space;
 
 symbol *alloc_symbol(position pos, int kind);

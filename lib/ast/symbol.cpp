@@ -5,6 +5,7 @@
 #include "ast/ast.h"
 
 symbol_list translation_unit_used_list;
+symbol_list translation_unit_inline_list;
 ident bad_address_space = { nullptr, nullptr, 6, 0, "bad AS" };
 
 static const char *const symbol_kind_names[] = {

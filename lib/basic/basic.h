@@ -237,15 +237,7 @@ int hash_stream(const char *name);
 
 // Retired streams: the streams from a number on can be forgotten once no
 // position refers to them any more, and their numbers are handed out again.
-// What the preprocessor noted on them about reading a file again (#pragma
-// once, the include guard) holds for the whole run, so one record per
-// distinct note outlives them in `retired_streams`, chained by name from
-// `hash_retired_stream` through `hash_next`; only their name and those notes
-// are kept (no descriptor, directory, includer or tokens).
-extern stream *retired_streams;
-extern int retired_stream_nr;
 void retire_streams(int first);
-int hash_retired_stream(const char *name);
 const char *stream_name(int stream);
 int stream_prev(int stream);
 int next_input_char_slow(scan_state *state);

@@ -77,81 +77,12 @@ int init_stream(const position *include_pos, const char *name, int fd, const cha
 	return nr;
 }
 
-stream *retired_streams;
-int retired_stream_nr;
-static int retired_capacity;
-
-// Retired records are looked up once per #include, among every header a
-// whole tree has; so they get more chains than the live streams.
-enum : unsigned { RETIRED_HASH_BITS = 12 };
-static int retired_hash_table[1u << RETIRED_HASH_BITS];
-static bool retired_hash_ready;
-
-static unsigned retired_chain(const char *name)
-{
-	uint32_t t = 0;
-	for (const unsigned char *p = reinterpret_cast<const unsigned char *>(name); *p; p++)
-		t = t * 11 + (uint32_t(*p) << 4) + (*p >> 4);
-	return (t * 0xCC5D000Bu) >> (32 - RETIRED_HASH_BITS);
-}
-
-int hash_retired_stream(const char *name)
-{
-	return retired_hash_ready ? retired_hash_table[retired_chain(name)] : -1;
-}
-
-static bool same_reading_notes(const stream *a, const stream *b)
-{
-	return a->once == b->once && a->guard_verdict == b->guard_verdict &&
-	       a->outside_guard == b->outside_guard && a->guard_macro == b->guard_macro;
-}
-
-// Keeps what `s` says about reading its file again, unless a retired record
-// of the same name already says the same.
-static void keep_reading_notes(const stream *s)
-{
-	if (!s->once && !s->guard_verdict && !s->outside_guard && !s->guard_macro)
-		return;
-	if (!retired_hash_ready) {
-		for (int &head : retired_hash_table)
-			head = -1;
-		retired_hash_ready = true;
-	}
-	unsigned chain = retired_chain(s->name);
-	for (int nr = retired_hash_table[chain]; nr >= 0; nr = retired_streams[nr].hash_next)
-		if (same_reading_notes(&retired_streams[nr], s) && !strcmp(retired_streams[nr].name, s->name))
-			return;
-	if (retired_stream_nr >= retired_capacity) {
-		int capacity = retired_capacity * 2 + 64;
-		void *table = realloc(retired_streams, size_t(capacity) * sizeof(stream));
-		if (!table)
-			die("Unable to allocate more streams space");
-		retired_streams = static_cast<stream *>(table);
-		retired_capacity = capacity;
-	}
-	stream *kept = &retired_streams[retired_stream_nr];
-	memset(static_cast<void *>(kept), 0, sizeof(*kept));
-	kept->fd = -1;
-	kept->name = strdup(s->name);
-	if (!kept->name)
-		die("out of memory");
-	kept->include_pos.stream = STREAM_NONE;
-	kept->next_path = s->next_path;
-	kept->once = s->once;
-	kept->guard_verdict = s->guard_verdict;
-	kept->outside_guard = s->outside_guard;
-	kept->guard_macro = s->guard_macro;
-	kept->hash_next = retired_hash_table[chain];
-	retired_hash_table[chain] = retired_stream_nr++;
-}
-
 void retire_streams(int first)
 {
 	if (first < 0 || first > input_stream_nr)
 		die("internal error: no streams from %d to retire", first);
 	for (int nr = first; nr < input_stream_nr; nr++) {
 		stream *s = &input_streams[nr];
-		keep_reading_notes(s);
 		free(const_cast<char *>(s->directory));
 	}
 	// Chains run from newer to older streams, so each loses a prefix.

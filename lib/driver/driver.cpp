@@ -173,7 +173,9 @@ static int open_source(const char *name)
 symbol_list corvel_keep_tokens(const char *name)
 {
 	translation_unit_used_list = symbol_list{};
+	translation_unit_inline_list = symbol_list{};
 	new_file_scope();
+	start_source_file();
 	int fd = open_source(name);
 	base_filename = name;
 	token *tokens = tokenize(nullptr, name, fd, nullptr, includepath);

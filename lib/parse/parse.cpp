@@ -395,6 +395,8 @@ token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *lis
 
 	if (!is_inline)
 		add_ptr_list(list, decl);
+	else if (decl->ctype.modifiers & MOD_TOPLEVEL)
+		add_ptr_list(&translation_unit_inline_list, decl);
 	record_definition(decl);
 
 	function_symbol_list = outer_symbol_list;

@@ -28,6 +28,24 @@ static bool system_directories_dropped;
 
 enum include_kind { INCLUDE_PLAIN, INCLUDE_NEXT, INCLUDE_ARGV };
 
+// The streams read for earlier source files of the command line, from the
+// first stream after start-up up to the first stream of the current source
+// file. They do not count as read: a source file must come out the same
+// whether it is checked alone or after others, so it sees only the files
+// of start-up (the -include files) and its own.
+static bool source_file_seen;
+static int earlier_files_begin;
+static int earlier_files_end;
+
+void start_source_file_includes()
+{
+	if (!source_file_seen) {
+		earlier_files_begin = input_stream_nr;
+		source_file_seen = true;
+	}
+	earlier_files_end = input_stream_nr;
+}
+
 // The file name of a directive, and the full path tried for it.
 enum : size_t { NAME_BUFFER = 256, PATH_BUFFER = 4096 };
 static char token_name_sequence[NAME_BUFFER];
@@ -176,26 +194,23 @@ static bool macro_is_defined(ident *id)
 
 // A file read before needs no second reading when it said #pragma once, or
 // when it lay wholly inside a guard whose macro is defined now (a file with
-// no guard macro produced no tokens at all).
-static bool needs_no_reading(const stream *s, const char *name)
-{
-	if (strcmp(s->name, name) != 0)
-		return false;
-	if (s->once)
-		return true;
-	return s->guard_verdict == 3 && (!s->guard_macro || macro_is_defined(s->guard_macro));
-}
-
-// The streams of earlier source files may have been retired; their notes
-// on reading the file again still count.
+// no guard macro produced no tokens at all). Only the readings of start-up
+// and of the current source file count: a source file sees the headers it
+// includes whatever the files before it read (the streams of earlier files
+// may also have been retired, their numbers reused).
 static bool already_read(const char *name)
 {
-	for (int nr = hash_stream(name); nr >= 0; nr = input_streams[nr].hash_next)
-		if (needs_no_reading(&input_streams[nr], name))
+	for (int nr = hash_stream(name); nr >= 0; nr = input_streams[nr].hash_next) {
+		const stream *s = &input_streams[nr];
+		if (nr >= earlier_files_begin && nr < earlier_files_end)
+			continue;
+		if (strcmp(s->name, name) != 0)
+			continue;
+		if (s->once)
 			return true;
-	for (int nr = hash_retired_stream(name); nr >= 0; nr = retired_streams[nr].hash_next)
-		if (needs_no_reading(&retired_streams[nr], name))
+		if (s->guard_verdict == 3 && (!s->guard_macro || macro_is_defined(s->guard_macro)))
 			return true;
+	}
 	return false;
 }
 

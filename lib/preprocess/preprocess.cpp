@@ -149,14 +149,39 @@ int expand_identifier(token **link)
 	return stays;
 }
 
+// A stream whose end was passed keeps its verdict: a token met later can
+// still carry its position without belonging to its text (an empty argument
+// made into a string takes the position where the last file read ended),
+// and emptying the guard macro then would make the file one that is never
+// read again, even in the next source file or after its guard is undefined.
 void mark_outside_guard(int nr)
 {
 	stream *s = &input_streams[nr];
-	if (s->outside_guard)
+	if (s->outside_guard || s->guard_verdict == 3)
 		return;
 	s->outside_guard = 1;
 	if (!s->guard_ifndef)
 		s->guard_macro = nullptr;
+}
+
+// The state start-up left, which every source file starts from. A file can
+// end without passing its stream ends (an unterminated macro argument list
+// drops the rest of the input), and would leave its skipping and include
+// level to the next file.
+static bool startup_state_saved;
+static int startup_false_nesting;
+static int startup_include_level;
+
+void start_source_file()
+{
+	if (!startup_state_saved) {
+		startup_false_nesting = false_nesting;
+		startup_include_level = include_level;
+		startup_state_saved = true;
+	}
+	false_nesting = startup_false_nesting;
+	include_level = startup_include_level;
+	start_source_file_includes();
 }
 
 void init_preprocessor()

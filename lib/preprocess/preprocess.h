@@ -32,6 +32,9 @@ const char *show_token_sequence(token *list);
 // The same text with every token spelled by `spell` (quote_token for #x).
 const char *token_sequence_text(token *list, const char *(*spell)(const token *));
 void init_preprocessor();
+// Called by the driver as each source file starts: the file begins from the
+// preprocessor state that start-up left, whatever the files before it left.
+void start_source_file();
 // Something outside a candidate include guard was met in the stream.
 void mark_outside_guard(int stream);
 
@@ -133,6 +136,10 @@ struct include_path_state {
 };
 void save_include_path(include_path_state *state);
 void restore_include_path(const include_path_state *state);
+
+// Run by start_source_file: the files read for the source files before
+// the current one no longer count as read (#pragma once, include guards).
+void start_source_file_includes();
 
 int handle_include(int stream, token **link, token *directive);
 int handle_include_next(int stream, token **link, token *directive);

@@ -928,6 +928,12 @@ void dissect_file(const char *name)
 	symbol_list symbols = __corvel(name);
 	for (symbol *sym : symbols)
 		dissect_symbol(sym);
+	// The file's inline definitions are not on its list unless a use
+	// queued them there while the file was parsed; those were just walked.
+	for (symbol *sym : translation_unit_inline_list) {
+		if (!(sym->flags & SYMBOL_QUEUED_INLINE))
+			dissect_symbol(sym);
+	}
 }
 
 void dissect(reporter *rep, string_list *filelist)

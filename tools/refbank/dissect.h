@@ -40,7 +40,8 @@ extern symbol *dissect_ctx;
 // ident is the name sought (null for a position) at each report.
 extern symbol no_member;
 
-// Reads each named file with __corvel and walks every top-level symbol.
+// Reads each named file with __corvel and walks every top-level symbol,
+// then the inline function definitions that its list leaves out.
 void dissect(reporter *rep, string_list *filelist);
 // The two steps of dissect: setting the reporter up, then one file.
 void dissect_start(reporter *rep);

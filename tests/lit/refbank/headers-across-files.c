@@ -1,8 +1,8 @@
-// Across the files of one add: a guarded header is read again by the next
-// file (its macro expands there), a header with #pragma once is not (its
-// macro stays unknown, even though the first file's streams are gone by
-// then), and a message in a header that both files include follows a note
-// line naming each file's own includer.
+// Across the files of one add, each file is read as if it were the only
+// one: a guarded header and a header with #pragma once are read again by the
+// next file (their macros expand there, although the first file's streams
+// are gone by then), and a message in a header that both files include
+// follows a note line naming each file's own includer.
 // RUN: rm -rf %t && mkdir -p %t
 // RUN: printf '#ifndef G_H\n#define G_H\n#define GVAL from_guard\n#endif\n' > %t/g.h
 // RUN: printf '#pragma once\n#define NAME from_once\nint NAME;\n' > %t/once.h
@@ -19,8 +19,8 @@
 // CHECK:a.c:5:5 a -w-
 // CHECK-NEXT:a.c:5:5 a def
 // CHECK-NEXT:a.c:5:9 from_guard -r-
-// CHECK-NEXT:b.c:5:5 NAME -w-
-// CHECK-NEXT:b.c:5:5 NAME def
+// CHECK-NEXT:b.c:5:5 from_once -w-
+// CHECK-NEXT:b.c:5:5 from_once def
 // CHECK-NEXT:b.c:5:12 from_guard -r-
 // CHECK-NEXT:once.h:3:5 from_once def
 // CHECK-NEXT:w.h:1:5 warn def

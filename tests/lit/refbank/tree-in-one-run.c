@@ -11,6 +11,7 @@
 // RUN: sh %S/Inputs/index-rows.sh %t/alone/refbank.sqlite > %t/alone.rows
 // RUN: diff %t/one.rows %t/alone.rows
 // RUN: sqlite3 %t/one/refbank.sqlite 'SELECT count(*) FROM file' 'SELECT count(DISTINCT file) FROM refbank' 'SELECT count(*) FROM refbank WHERE symbol = "use_29"' | FileCheck --match-full-lines %s
+// Every header defines an inline function, so every file read has rows.
 // CHECK:630
-// CHECK-NEXT:197
+// CHECK-NEXT:630
 // CHECK-NEXT:1

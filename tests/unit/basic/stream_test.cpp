@@ -210,32 +210,14 @@ TEST(StreamTable, NameAndIncluderBounds)
 	EXPECT_EQ(stream_prev(child), 0);
 }
 
-// Retiring hands the numbers out again, prunes the name chains, and keeps
-// one record per distinct note on reading a file again.
-TEST(StreamTable, RetiredStreamsKeepTheirReadingNotes)
+// Retiring hands the numbers out again and prunes the name chains.
+TEST(StreamTable, RetiredStreamsGiveBackTheirNumbers)
 {
 	ensure_symbols_initialized();
-	static ident guard = { nullptr, nullptr, 4, 0, "G_ON" };
 	int first = input_stream_nr;
 	int chain_of_a = stream_hash_table[47];   // the chain of "a"
-	struct row {
-		const char *name;
-		int once, verdict;
-		ident *macro;
-	};
-	static const row rows[] = {
-		{ "a", 1, 0, nullptr },       // #pragma once
-		{ "a", 1, 0, nullptr },       // the same note again: kept once
-		{ "g.h", 0, 3, &guard },      // a complete guard
-		{ "plain.h", 0, 0, nullptr }, // nothing to keep
-		{ "g.h", 0, 1, &guard },      // another note on the same file
-	};
-	int retired_before = retired_stream_nr;
-	for (const row &r : rows) {
-		int nr = init_stream(nullptr, r.name, 3, nullptr);
-		input_streams[nr].once = r.once;
-		input_streams[nr].guard_verdict = r.verdict;
-		input_streams[nr].guard_macro = r.macro;
+	for (const char *name : { "a", "a", "g.h", "plain.h" }) {
+		int nr = init_stream(nullptr, name, 3, nullptr);
 		input_streams[nr].directory = strdup("dir/");
 	}
 	retire_streams(first);
@@ -244,26 +226,6 @@ TEST(StreamTable, RetiredStreamsKeepTheirReadingNotes)
 	for (int head : stream_hash_table)
 		EXPECT_LT(head, first);
 	EXPECT_EQ(init_stream(nullptr, "reused.c", -1, nullptr), first);
-
-	ASSERT_EQ(retired_stream_nr, retired_before + 3);
-	int found_once = 0, found_guard = 0;
-	for (const char *name : { "a", "g.h", "plain.h" }) {
-		for (int nr = hash_retired_stream(name); nr >= 0; nr = retired_streams[nr].hash_next) {
-			const stream &s = retired_streams[nr];
-			if (strcmp(s.name, name) != 0)
-				continue;
-			EXPECT_EQ(s.fd, -1);
-			EXPECT_EQ(s.directory, nullptr);
-			EXPECT_EQ(s.include_pos.stream, 16383u);
-			EXPECT_STRNE(name, "plain.h");
-			found_once += s.once;
-			found_guard += s.guard_macro == &guard;
-		}
-	}
-	EXPECT_EQ(found_once, 1);
-	EXPECT_EQ(found_guard, 2);
-	for (int nr = hash_retired_stream("never-seen.h"); nr >= 0; nr = retired_streams[nr].hash_next)
-		EXPECT_STRNE(retired_streams[nr].name, "never-seen.h");
 }
 
 TEST(StreamTableDeathTest, MoreStreamsThanAPositionHoldsIsFatal)
