@@ -14,7 +14,9 @@ the fixture and called on each argument list; its listing is interpreted on
 the same arguments; the two results must agree.
 
 usage:
-  unssa_values.py --program UNSSA-LISTING [--cc CC] FIXTURE.c...
+  unssa_values.py --program UNSSA-LISTING [--variant OPTIONS]... [--cc CC] FIXTURE.c...
+      each --variant runs the program once more with the options it names
+      (separated by blanks); without one, the program runs once with none
   unssa_values.py --listing LISTING --expect-mismatch [--cc CC] FIXTURE.c
       interprets a given listing instead of running the program, and
       succeeds only when every function disagrees with the compiled code
@@ -279,7 +281,9 @@ def compare(op, a, b):
             raise Fault('ordered comparison of addresses')
         equal = va == vb
         return int(equal if relation == '=' else not equal)
-    width = wa or wb or 64
+    # The listing does not show the width of compared constants; two
+    # constants that fit in 32 bits are taken as ints.
+    width = wa or wb or (32 if va < 1 << 32 and vb < 1 << 32 else 64)
     if is_signed:
         va, vb = signed(va, width), signed(vb, width)
     else:
@@ -308,21 +312,30 @@ def address_of(frame, operand):
 
 def load(frame, address, size):
     symbol, offset = address
-    value = 0
+    cells = []
     for i in range(size // 8):
         key = (symbol, offset + i)
         if key not in frame.memory:
             raise Fault('%s: load of unwritten memory %s+%d' % (frame.function.name, symbol, offset + i))
-        value |= frame.memory[key] << (8 * i)
+        cells.append(frame.memory[key])
+    # An address is stored as itself in each of its bytes.
+    if isinstance(cells[0], tuple):
+        if any(cell != cells[0] for cell in cells) or len(cells) != 8:
+            raise Fault('%s: load of part of an address' % frame.function.name)
+        return cells[0]
+    value = 0
+    for i, cell in enumerate(cells):
+        if isinstance(cell, tuple):
+            raise Fault('%s: load of part of an address' % frame.function.name)
+        value |= cell << (8 * i)
     return value
 
 
 def store(frame, address, size, value):
-    if isinstance(value, tuple):
-        raise Fault('store of an address')
     symbol, offset = address
     for i in range(size // 8):
-        frame.memory[(symbol, offset + i)] = (value >> (8 * i)) & 0xff
+        cell = value if isinstance(value, tuple) else (value >> (8 * i)) & 0xff
+        frame.memory[(symbol, offset + i)] = cell
 
 
 def switch_target(value, width, entries):
@@ -426,7 +439,9 @@ def run_function(function, args):
             if opcode == 'store':
                 value_text, _, rest = operands.partition(' -> ')
                 value, _ = frame.get(value_text)
-                store(frame, address_of(frame, rest), size, mask(value, size))
+                if not isinstance(value, tuple):
+                    value = mask(value, size)
+                store(frame, address_of(frame, rest), size, value)
                 continue
             raise Fault('%s: opcode %s is not interpreted' % (function.name, opcode))
         if not jumped:
@@ -435,10 +450,9 @@ def run_function(function, args):
 
 # ---------------------------------------------------------------------------
 
-def check_fixture(fixture, listing_text, cc, expect_mismatch):
-    cases = read_cases(fixture)
-    with tempfile.TemporaryDirectory() as workdir:
-        expected = compiled_results(cc, fixture, cases, workdir)
+def check_listing(fixture, label, cases, expected, listing_text, expect_mismatch):
+    """Compares the listing's results with the compiled ones; returns the
+    number of disagreeing cases and the functions that agree on all."""
     functions = parse_listing(listing_text)
     index = 0
     mismatches = 0
@@ -462,47 +476,63 @@ def check_fixture(fixture, listing_text, cc, expect_mismatch):
                 continue
             mismatches += 1
             if not expect_mismatch:
-                print('%s: %s(%s) = %s, compiled: %s' % (fixture, case.name,
+                print('%s%s: %s(%s) = %s, compiled: %s' % (fixture, label, case.name,
                       ', '.join(str(a) for a in args), got, want))
-        print('%s: %s: %d of %d cases agree' % (os.path.basename(fixture), case.name,
+        print('%s%s: %s: %d of %d cases agree' % (os.path.basename(fixture), label, case.name,
               agree, len(case.arg_lists)))
         if agree == len(case.arg_lists):
             agreeing_functions.append(case.name)
     return mismatches, agreeing_functions
 
 
+def listing_of(program, options, fixture):
+    run = subprocess.run([program] + CORVEL_ARGS + options + [fixture],
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
+    if run.returncode != 0:
+        raise Fault('%s exits with %d: %s' % (program, run.returncode, run.stderr))
+    return run.stdout
+
+
+def check_fixture(fixture, options):
+    """Returns True when the fixture passes."""
+    cases = read_cases(fixture)
+    with tempfile.TemporaryDirectory() as workdir:
+        expected = compiled_results(options.cc, fixture, cases, workdir)
+    if options.listing:
+        with open(options.listing) as f:
+            text = f.read()
+        _, agreeing = check_listing(fixture, '', cases, expected, text, True)
+        for name in agreeing:
+            print('%s: %s agrees on every case, but a mismatch was expected' % (fixture, name))
+        return not agreeing
+    passed = True
+    for variant in options.variant or ['']:
+        label = ' (%s)' % variant if variant else ''
+        text = listing_of(options.program, variant.split(), fixture)
+        mismatches, _ = check_listing(fixture, label, cases, expected, text, False)
+        passed = passed and mismatches == 0
+    return passed
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--program', help='the unssa-listing program')
+    parser.add_argument('--variant', action='append', default=[],
+                        help='options for one more run of the program')
     parser.add_argument('--listing', help='a listing to interpret instead of running the program')
     parser.add_argument('--expect-mismatch', action='store_true')
     parser.add_argument('--cc', default='gcc')
     parser.add_argument('fixtures', nargs='+')
     options = parser.parse_args()
-    if bool(options.program) == bool(options.listing):
-        parser.error('give one of --program and --listing')
+    if bool(options.program) == bool(options.listing) or bool(options.listing) != options.expect_mismatch:
+        parser.error('give --program, or --listing with --expect-mismatch')
     failed = False
     for fixture in options.fixtures:
         try:
-            if options.listing:
-                with open(options.listing) as f:
-                    text = f.read()
-            else:
-                run = subprocess.run([options.program] + CORVEL_ARGS + [fixture],
-                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True)
-                if run.returncode != 0:
-                    raise Fault('%s exits with %d: %s' % (options.program, run.returncode, run.stderr))
-                text = run.stdout
-            mismatches, agreeing = check_fixture(fixture, text, options.cc, options.expect_mismatch)
+            if not check_fixture(fixture, options):
+                failed = True
         except (Fault, subprocess.CalledProcessError) as fault:
             print('%s: %s' % (fixture, fault))
-            failed = True
-            continue
-        if options.expect_mismatch:
-            for name in agreeing:
-                print('%s: %s agrees on every case, but a mismatch was expected' % (fixture, name))
-                failed = True
-        elif mismatches:
             failed = True
     return 1 if failed else 0
 
