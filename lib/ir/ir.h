@@ -794,9 +794,10 @@ int if_convert_phi(instruction *phi);
 // ---------------------------------------------------------------------------
 
 // Replaces every live phi of the function by copies into a fresh pseudo per
-// phi, written where its phi sources were; a phi whose value is still read
-// after one of its copies keeps its register, set from the fresh pseudo at
-// the head of its block. No phi or phi source is left. Returns 0.
+// phi, written where its phi sources were; a phi with a source in its own
+// block, or whose value is still read after one of its copies, keeps its
+// register, set from the fresh pseudo in the phi's place. No phi or phi
+// source is left. Returns 0.
 int unssa(entrypoint *ep);
 void replace_phi_node(instruction *phi);
 

@@ -3,16 +3,17 @@
 // the function reads as plain labelled code.
 // needs: use lists, edges; breaks: SSA form, liveness lists.
 //
-// A phi source writes the value its phi takes when control next enters the
-// phi's block. Written into one pseudo that stands for the phi's value, it
-// must not overwrite a value that is still to be read: the old value of
-// the phi may be read after the copy (a loop body that reads the variable
+// A phi source sets the value its phi takes when control next reaches the
+// phi. Written into one pseudo that stands for the phi's value, it must
+// not overwrite a value that is still to be read: the old value of the
+// phi may be read after the copy (a loop body that reads the variable
 // after computing its next value), or by the copy of another phi of the
-// same block (two variables swapped through a loop). So the phi's own
-// register is kept, as a copy from the fresh pseudo at the head of its
-// block, whenever its value is still needed after one of its copies; and a
-// value's definition writes the fresh pseudo directly only when nothing
-// reads or writes that pseudo between the definition and the copy.
+// same block (two variables swapped through a loop). So the phi keeps its
+// own register, as a copy from the fresh pseudo in the phi's place,
+// whenever its value is still needed after one of its copies; and a
+// value's definition writes the fresh pseudo directly only when it lies
+// in the copy's block and nothing between the two reads or writes that
+// pseudo.
 #include <vector>
 
 #include "ir/ir.h"
@@ -143,9 +144,9 @@ bool read_after(const instruction *phi, const instruction *at, uint64_t live_sta
 	return false;
 }
 
-// The phi keeps its own register, set from the fresh pseudo at the head of
-// its block, when one of its sources is written in that block, or when its
-// value can be read after one of its sources is written.
+// The phi keeps its own register, set from the fresh pseudo in the phi's
+// place, when one of its sources is written in the phi's block, or when
+// its value can be read after one of its sources is written.
 bool phi_must_stay(const instruction *phi)
 {
 	for (pseudo_t src : phi->phi_list) {
