@@ -790,6 +790,18 @@ pseudo_t unique_phi_value(instruction *phi);
 int if_convert_phi(instruction *phi);
 
 // ---------------------------------------------------------------------------
+// unssa.cpp: out of SSA form, for the SSA-out listing
+// ---------------------------------------------------------------------------
+
+// Replaces every live phi of the function by copies into a fresh pseudo per
+// phi, written where its phi sources were; a phi with a source in its own
+// block, or whose value is still read after one of its copies, keeps its
+// register, set from the fresh pseudo in the phi's place. No phi or phi
+// source is left. Returns 0.
+int unssa(entrypoint *ep);
+void replace_phi_node(instruction *phi);
+
+// ---------------------------------------------------------------------------
 // install_hooks.cpp: what the representation lends the stages below
 // ---------------------------------------------------------------------------
 

@@ -22,6 +22,7 @@ config.substitutions.append(('%xref-listing', os.path.join(build_dir, 'xref-list
 config.substitutions.append(('%refbank', os.path.join(build_dir, 'refbank')))
 config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
 config.substitutions.append(('%ir-listing', os.path.join(build_dir, 'ir-listing')))
+config.substitutions.append(('%unssa-listing', os.path.join(build_dir, 'unssa-listing')))
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
 config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))

@@ -39,9 +39,10 @@ struct ShowStatementTest : Arm64Test {
 	}
 };
 
-// Parses and checks `text`, prints its symbols with show_symbol_list and
-// expects `expected` on standard output.
-void expect_listing(const char *text, const std::string &expected)
+// Parses and checks `text`, expands its symbols when asked (inlining),
+// prints them with show_symbol_list and expects `expected` on standard
+// output.
+void expect_listing(const char *text, const std::string &expected, bool expand = false)
 {
 	GTEST_FLAG_SET(death_test_style, "threadsafe");
 	EXPECT_EXIT(
@@ -52,6 +53,9 @@ void expect_listing(const char *text, const std::string &expected)
 			while (token_type_of(tok) != TOKEN_END_OF_INPUT)
 				tok = external_declaration(tok, &list, nullptr);
 			evaluate_symbol_list(list);
+			if (expand)
+				for (symbol *sym : list)
+					expand_symbol_definition(sym);
 			testing::internal::GetCapturedStderr();
 			testing::internal::CaptureStdout();
 			show_symbol_list(list);
@@ -301,6 +305,213 @@ TEST_F(ShowStatementTest, StaticsByNameAddressedLocalsAtTheirFrameSlot)
 	               "\tst.32\t\tv10,[v11]\n"
 	               "\tret\t\t(#3)\n" +
 	                       int_return_tail(3, 12, 13));
+}
+
+TEST_F(ShowStatementTest, LabelsComputedGotosAndConstantLoopConditions)
+{
+	// A label address and a label share the label's name; for (;0;) jumps
+	// to its exit at once; do ... while (1) jumps back with no test, past
+	// the continue label that a continue uses.
+	expect_listing("int f(int a) { void *t = &&here; here: for (; 0;) a--;"
+	               " do { if (a) continue; a--; } while (1); goto *t; }",
+	               "\n.align 4\n"
+	               "int extern [addressable] [signed] [toplevel] f( ... )\n"
+	               "\tmovi.64\t\tv1,.L#1\n"
+	               "\taddi.64\t\tv2,vFP,$offsetof(t:#2)\n"
+	               "\tst.64\t\tv1,[v2]\n"
+	               ".L#1:\n"
+	               "\tjmp\t\t.L1\n"
+	               ".L2:\n"
+	               "\taddi.64\t\tv3,vFP,$offsetof(a:#3)\n"
+	               "\tld.32\t\tv4,[v3]\n"
+	               "\tsub.32\t\tv5,v4,$1\n"
+	               "\tst.32\t\tv5,[v3]\n"
+	               "\tjmp\t\t.L2\n"
+	               ".L1:\n"
+	               ".L3:\n"
+	               "\taddi.64\t\tv6,vFP,$offsetof(a:#3)\n"
+	               "\tld.32\t\tv7,[v6]\n"
+	               "\tje\t\tv7,.L4\n"
+	               "\tgoto\t\t.L#4\n"
+	               ".L4:\n"
+	               "\taddi.64\t\tv8,vFP,$offsetof(a:#3)\n"
+	               "\tld.32\t\tv9,[v8]\n"
+	               "\tsub.32\t\tv10,v9,$1\n"
+	               "\tst.32\t\tv10,[v8]\n"
+	               ".L#4:\n"
+	               "\tjmp\t\t.L3\n"
+	               "\taddi.64\t\tv11,vFP,$offsetof(t:#2)\n"
+	               "\tld.64\t\tv12,[v11]\n"
+	               "\tgoto\t\t*v12\n" +
+	                       int_return_tail(5, 13, 14));
+}
+
+TEST_F(ShowStatementTest, SequencesStatementExpressionsIndirectCallsAndInlinedBodies)
+{
+	// a-- yields the old value and stores the one a sub made; a comma
+	// yields its right side; a statement expression its last statement;
+	// an inlined body stores its arguments, then sits between begin_inline
+	// and end_inlined; a call through a pointer calls the loaded register.
+	expect_listing("static inline int sq(int v) { return v * v; }\n"
+	               "int f(int a, int (*p)(int)) { asm(\"nop\"); a = (a--, ({ int q = a; q; }));"
+	               " return p(sq(a)); }",
+	               "\n.align 4\n"
+	               "int extern [addressable] [signed] [toplevel] f( ... )\n"
+	               "\tasm( .... )\n"
+	               "\taddi.64\t\tv1,vFP,$offsetof(a:#1)\n"
+	               "\tld.32\t\tv2,[v1]\n"
+	               "\tsub.32\t\tv3,v2,$1\n"
+	               "\tst.32\t\tv3,[v1]\n"
+	               "\taddi.64\t\tv4,vFP,$offsetof(a:#1)\n"
+	               "\tld.32\t\tv5,[v4]\n"
+	               "\taddi.64\t\tv6,vFP,$offsetof(q:#2)\n"
+	               "\tst.32\t\tv5,[v6]\n"
+	               "\taddi.64\t\tv7,vFP,$offsetof(q:#2)\n"
+	               "\tld.32\t\tv8,[v7]\n"
+	               "\taddi.64\t\tv9,vFP,$offsetof(a:#1)\n"
+	               "\tst.32\t\tv8,[v9]\n"
+	               "\taddi.64\t\tv10,vFP,$offsetof(a:#1)\n"
+	               "\tld.32\t\tv11,[v10]\n"
+	               "\taddi.64\t\tv12,vFP,$offsetof(v:#3)\n"
+	               "\tst.32\t\tv11,[v12]\n"
+	               "\tbegin_inline \tsq\n"
+	               "\taddi.64\t\tv13,vFP,$offsetof(v:#3)\n"
+	               "\tld.32\t\tv14,[v13]\n"
+	               "\taddi.64\t\tv15,vFP,$offsetof(v:#3)\n"
+	               "\tld.32\t\tv16,[v15]\n"
+	               "\tmul.32\t\tv17,v14,v16\n"
+	               "\taddi.64\t\tv18,vFP,$offsetof(return:#4)\n"
+	               "\tst.32\t\tv17,[v18]\n"
+	               "\tret\t\t(#4)\n"
+	               ".L#4:\n"
+	               "\taddi.64\t\tv19,vFP,$offsetof(return:#4)\n"
+	               "\tld.32\t\tv20,[v19]\n"
+	               "\tend_inlined\tsq\n"
+	               "\tpush.32\t\tv20\n"
+	               "\taddi.64\t\tv21,vFP,$offsetof(p:#5)\n"
+	               "\tld.64\t\tv22,[v21]\n"
+	               "\tcall\t\t*v22\n"
+	               "\tadd.64\t\tvSP,vSP,$4\n"
+	               "\tmov.32\t\tv23,retval\n"
+	               "\taddi.64\t\tv24,vFP,$offsetof(return:#6)\n"
+	               "\tst.32\t\tv23,[v24]\n"
+	               "\tret\t\t(#6)\n" +
+	                       int_return_tail(6, 25, 26),
+	               true);
+}
+
+expression *int_constant(position pos, uint64_t value)
+{
+	expression *expr = alloc_expression(pos, EXPR_INTEGER);
+	expr->ctype = &int_ctype;
+	expr->value = value;
+	return expr;
+}
+
+std::string reg(int n) { return "v" + std::to_string(n); }
+
+TEST_F(ShowStatementTest, OperatorsAreNamedByTheirTablesElseByTheirSpelling)
+{
+	struct row {
+		expression_kind kind;
+		int op;
+		const char *name;
+	};
+	const row rows[] = {
+		{ EXPR_BINARY, '%', "mod" },     { EXPR_BINARY, '&', "and" },
+		{ EXPR_BINARY, '*', "mul" },     { EXPR_BINARY, '+', "add" },
+		{ EXPR_BINARY, '-', "sub" },     { EXPR_BINARY, '/', "div" },
+		{ EXPR_BINARY, '^', "xor" },     { EXPR_BINARY, '|', "lor" },
+		{ EXPR_BINARY, SPECIAL_LESS_LESS, "<<" },
+		{ EXPR_COMPARISON, '<', "<" },   { EXPR_COMPARISON, SPECIAL_NOT_EQUAL, "!=" },
+		{ EXPR_LOGIC, SPECIAL_AMP_AMP, "&&" },
+		{ EXPR_PREFIX, '!', "nonzero" }, { EXPR_PREFIX, '-', "neg" },
+		{ EXPR_PREFIX, '~', "not" },     { EXPR_PREFIX, '+', "+" },
+	};
+	position pos = test_position(test_file_stream("operators.c"), 1, 1);
+	for (const row &r : rows) {
+		expression *expr = alloc_expression(pos, r.kind);
+		expr->ctype = &int_ctype;
+		expr->op = r.op;
+		if (r.kind == EXPR_PREFIX) {
+			expr->operand = int_constant(pos, 5);
+		} else {
+			expr->left = int_constant(pos, 5);
+			expr->right = int_constant(pos, 7);
+		}
+		testing::internal::CaptureStdout();
+		int result = show_expression(expr);
+		std::string out = testing::internal::GetCapturedStdout();
+		std::string expected;
+		if (r.kind == EXPR_PREFIX) {
+			expected = "\tmovi.32\t\t" + reg(result - 1) + ",$5\n\t" + r.name + ".32\t\t" +
+			           reg(result) + "," + reg(result - 1) + "\n";
+		} else {
+			expected = "\tmovi.32\t\t" + reg(result - 2) + ",$5\n\tmovi.32\t\t" + reg(result - 1) +
+			           ",$7\n\t" + r.name + ".32\t\t" + reg(result) + "," + reg(result - 2) + "," +
+			           reg(result - 1) + "\n";
+		}
+		EXPECT_EQ(out, expected) << r.name;
+	}
+}
+
+TEST_F(ShowStatementTest, InitializerEntriesAndSlices)
+{
+	// Designators print their place and then their entry; a positioned
+	// value whose type is missing has bit offset -1 (and no register); an
+	// entry without a type prints nothing; any other entry is stored at
+	// the object's address. A slice names its base, then its own register.
+	position pos = test_position(test_file_stream("entries.c"), 2, 3);
+	symbol *object = alloc_symbol(pos, SYM_NODE);
+	object->ident = built_in_ident("obj");
+	object->ctype.modifiers = MOD_STATIC;
+
+	expression *field = alloc_expression(pos, EXPR_FIELD_DESIG);
+	field->field_ident = built_in_ident("m");
+	field->field_init = int_constant(pos, 1);
+	expression *index = alloc_expression(pos, EXPR_INDEX_DESIG);
+	index->index_first = 2;
+	index->index_last = 4;
+	index->index_init = int_constant(pos, 3);
+	expression *untyped_pos = alloc_expression(pos, EXPR_POS);
+	untyped_pos->pos_offset = 8;
+	untyped_pos->pos_value = alloc_expression(pos, EXPR_INTEGER);
+	expression *untyped = alloc_expression(pos, EXPR_INTEGER);
+	expression *nested = alloc_expression(pos, EXPR_INIT_LIST);
+	nested->ctype = &int_ctype;
+	add_ptr_list(&nested->entries, index);
+	expression *list = alloc_expression(pos, EXPR_INIT_LIST);
+	list->ctype = &int_ctype;
+	add_ptr_list(&list->entries, field);
+	add_ptr_list(&list->entries, nested);
+	add_ptr_list(&list->entries, untyped_pos);
+	add_ptr_list(&list->entries, untyped);
+
+	testing::internal::CaptureStdout();
+	int first = show_expression(int_constant(pos, 0)) + 1;
+	show_initializer_expr(list, object);
+	std::string out = testing::internal::GetCapturedStdout();
+	EXPECT_EQ(out, "\tmovi.32\t\t" + reg(first - 1) + ",$0\n"
+	               " AT 'm':\n"
+	               "\tmovi.32\t\t" + reg(first) + ",$1\n"
+	               "\tmovi.64\t\t" + reg(first + 1) + ",$obj\n"
+	               "\tst.32\t\t" + reg(first) + ",[" + reg(first + 1) + "]\n"
+	               " AT '2..4:\n"
+	               "\tmovi.32\t\t" + reg(first + 2) + ",$3\n"
+	               "\tmovi.64\t\t" + reg(first + 3) + ",$obj\n"
+	               "\tst.32\t\t" + reg(first + 2) + ",[" + reg(first + 3) + "]\n"
+	               "\tno type at entries.c:2:3\n"
+	               "\tinsert v0 at [8:-1] of obj\n");
+
+	expression *slice = alloc_expression(pos, EXPR_SLICE);
+	slice->ctype = &int_ctype;
+	slice->slice_base = int_constant(pos, 9);
+	slice->slice_bit = 5;
+	testing::internal::CaptureStdout();
+	int result = show_expression(slice);
+	EXPECT_EQ(testing::internal::GetCapturedStdout(),
+	          "\tmovi.32\t\t" + reg(result - 1) + ",$9\n\tslice.32\t\t" + reg(result - 1) + "," +
+	                  reg(result) + ",5\n");
 }
 
 TEST_F(ShowStatementTest, KindsWithoutPseudoAssemblyWarnAndYieldNoRegister)
