@@ -109,6 +109,11 @@ void cse_hash_insn(instruction *insn)
 		h += pseudo_key(insn->src2);
 		h += pseudo_key(insn->src1);
 	} else if (op == OP_PHI) {
+		// A phi made of a load takes the value of the copy executed last
+		// before it; two such phis with the same sources but at different
+		// places can differ, so they are never merged.
+		if (insn->phi_used & PHI_FROM_LOAD)
+			return;
 		for (pseudo_t p : insn->phi_list) {
 			if (p == void_pseudo || !p->def)
 				continue;

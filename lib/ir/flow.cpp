@@ -42,12 +42,14 @@ bool has_tracked_target_defined_by(const instruction *insn)
 
 // Phis usually lead their block, but a load that memory-operation
 // simplification turned into a phi sits where the load was: every phi of
-// the block is looked at.
+// the block is looked at. Such a phi keeps its sources: one in the parent
+// may also stand for a longer way from the parent to the phi, and where it
+// does not, it is never the last one executed on a way to the phi.
 int remove_phisources(basic_block *parent, basic_block *bb)
 {
 	int removed = 0;
 	for (instruction *insn : bb->insns) {
-		if (!insn->bb || insn->opcode != OP_PHI)
+		if (!insn->bb || insn->opcode != OP_PHI || (insn->phi_used & PHI_FROM_LOAD))
 			continue;
 		for (auto it = walk(insn->phi_list); it; ++it) {
 			pseudo_t p = *it;
@@ -268,24 +270,46 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 namespace {
 
 // A phi of a block whose only predecessor is top takes the value top feeds
-// it. A phi none of whose sources comes from top has no defined value there;
-// its users read UNDEF rather than a phi left behind in a block that goes away.
-void resolve_phi_from(instruction *phi, basic_block *top)
+// it: true when that resolved it. A phi that a forwarded load left in the
+// middle of a block has its sources at the ends of blocks further up; it
+// still stands for its value and moves into top with the other instructions.
+// A phi left without any source has no defined value; its users read UNDEF
+// rather than a phi left behind in a block that goes away.
+bool resolve_phi_from(instruction *phi, basic_block *top)
 {
+	// After earlier merges, a phi made of a load can have several sources
+	// in top; the one copied last before the phi is the last in top.
+	instruction *from_top = nullptr;
+	bool has_source = false;
+	int in_top = 0;
 	for (pseudo_t p : phi->phi_list) {
 		if (p == void_pseudo)
 			continue;
-		instruction *phisrc = p->def;
-		if (phisrc->bb != top)
-			continue;
-		convert_instruction_target(phi, phisrc->phi_src);
-		kill_insn(phisrc, 0);
-		kill_insn(phi, 0);
+		has_source = true;
+		if (p->def->bb == top) {
+			from_top = p->def;
+			in_top++;
+		}
 	}
-	if (phi->bb) {
-		convert_instruction_target(phi, new_undef_pseudo());
-		kill_insn(phi, 0);
+	if (in_top > 1) {
+		for (instruction *insn : reverse(top->insns)) {
+			if (insn->bb && insn->opcode == OP_PHISOURCE && insn->phi_node == phi) {
+				from_top = insn;
+				break;
+			}
+		}
 	}
+	if (from_top) {
+		convert_instruction_target(phi, from_top->phi_src);
+		kill_insn(from_top, 0);
+		kill_insn(phi, 0);
+		return true;
+	}
+	if (has_source)
+		return false;
+	convert_instruction_target(phi, new_undef_pseudo());
+	kill_insn(phi, 0);
+	return true;
 }
 
 } // namespace
@@ -307,7 +331,9 @@ int merge_bb(basic_block *top, basic_block *bot)
 			continue;
 		instruction *phi = insn->phi_node;
 		bool stale = !phi;
-		if (phi) {
+		// A phi made of a load may sit in bottom itself, after top's source
+		// and before bottom's: both sources stay, the later one overriding.
+		if (phi && !(phi->phi_used & PHI_FROM_LOAD)) {
 			for (pseudo_t p : phi->phi_list)
 				if (p != void_pseudo && p->def->bb == bot)
 					stale = true;
@@ -320,11 +346,8 @@ int merge_bb(basic_block *top, basic_block *bot)
 	kill_insn(branch, 0);
 
 	for (instruction *insn : bot->insns) {
-		if (insn->opcode == OP_PHI) {
-			if (insn->bb)
-				resolve_phi_from(insn, top);
+		if (insn->opcode == OP_PHI && (!insn->bb || resolve_phi_from(insn, top)))
 			continue;
-		}
 		if (!insn->bb) {
 			// Dead instructions move along but stay dead.
 			add_ptr_list(&top->insns, insn);

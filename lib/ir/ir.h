@@ -246,6 +246,11 @@ struct asm_rules {
 	asm_constraint_list clobbers;
 };
 
+// A phi that memory-operation simplification made of a load. Its sources
+// give the value of the place at the ends of blocks further up, not only of
+// the block's own parents: the last one executed on the way to the phi holds.
+enum : uint32_t { PHI_FROM_LOAD = 2 };
+
 enum asm_flags_bits : uint32_t {
 	ASM_CLOBBERS_MEMORY = 1,
 	ASM_MEMORY_OUTPUTS = 2,
@@ -303,7 +308,7 @@ struct instruction {
 		::symbol *operand_type;
 		::symbol *source_type;
 		uint32_t is_volatile;   // bit 0
-		uint32_t phi_used;      // bit 0
+		uint32_t phi_used;      // bit 0; bit 1: PHI_FROM_LOAD
 		symbol_list call_fn_types;
 		uint32_t asm_flags;
 	};

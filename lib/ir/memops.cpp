@@ -255,6 +255,7 @@ void simplify_load(instruction *load)
 	release_use_and_kill(&load->mem_address);
 	load->phi_list = phis;
 	load->src3 = nullptr;
+	load->phi_used = PHI_FROM_LOAD;
 	load->opcode = OP_PHI;
 	rerun_flags |= RERUN_SIMPLIFY;
 }
