@@ -3,6 +3,7 @@
 // blocks, the first cleanup after linearization, merging trivial blocks, and
 // the consistency check of the graph.
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
+#include <unordered_set>
 #include <vector>
 
 #include "ir/ir.h"
@@ -123,10 +124,42 @@ namespace {
 // An assertion that prints the given text for the failing condition.
 #define flow_check(ok, prototype, text) ((ok) ? (void)0 : assertion_failed(__FILE__, __LINE__, prototype, text))
 
-void vrfy_bb_in_list(basic_block *bb, basic_block_list *l)
+// The edges as the parents lists and as the children lists of the listed
+// blocks give them, keyed by the two blocks' numbers (unique over the run):
+// a switch of thousands of cases has as many children, and the block after
+// it as many parents, so the lists themselves are not searched once per
+// edge. A block that is no longer listed has its own list searched.
+std::unordered_set<uint64_t> edges_by_parents, edges_by_children;
+std::unordered_set<uint32_t> listed_blocks;
+
+uint64_t edge_key(const basic_block *from, const basic_block *to)
 {
-	flow_check(bb && ptr_list_contains(*l, bb),
-	           "void vrfy_bb_in_list(struct basic_block *, struct basic_block_list *)", "no_bb_in_list");
+	return (uint64_t(from->number) << 32) | to->number;
+}
+
+void vrfy_bb_in_list(bool found)
+{
+	flow_check(found, "void vrfy_bb_in_list(struct basic_block *, struct basic_block_list *)", "no_bb_in_list");
+}
+
+// from lists to among its children.
+void vrfy_child(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(from->number))
+		return vrfy_bb_in_list(edges_by_children.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(from->children, to));
+}
+
+// to lists from among its parents.
+void vrfy_parent(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(to->number))
+		return vrfy_bb_in_list(edges_by_parents.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(to->parents, from));
 }
 
 void vrfy_children(basic_block *bb)
@@ -138,18 +171,18 @@ void vrfy_children(basic_block *bb)
 	}
 	switch (last->opcode) {
 	case OP_BR:
-		vrfy_bb_in_list(last->bb_true, &bb->children);
+		vrfy_child(bb, last->bb_true);
 		break;
 	case OP_CBR:
 		if (last->bb_false)
-			vrfy_bb_in_list(last->bb_false, &bb->children);
-		vrfy_bb_in_list(last->bb_true, &bb->children);
+			vrfy_child(bb, last->bb_false);
+		vrfy_child(bb, last->bb_true);
 		break;
 	case OP_SWITCH:
 	case OP_JMP_INDIRECT:
 		for (multijmp *jmp : last->jump_list)
 			if (jmp->target_block)
-				vrfy_bb_in_list(jmp->target_block, &bb->children);
+				vrfy_child(bb, jmp->target_block);
 		break;
 	default:
 		break;
@@ -160,15 +193,27 @@ void vrfy_children(basic_block *bb)
 
 void vrfy_flow(entrypoint *ep)
 {
+	edges_by_parents.clear();
+	edges_by_children.clear();
+	listed_blocks.clear();
+	for (basic_block *bb : ep->blocks) {
+		listed_blocks.insert(bb->number);
+		for (basic_block *child : bb->children)
+			edges_by_children.insert(edge_key(bb, child));
+		for (basic_block *parent : bb->parents)
+			edges_by_parents.insert(edge_key(parent, bb));
+	}
 	basic_block *entry = ep->entry_insn->bb;
 	for (basic_block *bb : ep->blocks) {
 		if (bb == entry)
 			entry = nullptr;
 		vrfy_children(bb);
+		// Each child lists bb among its parents, each parent lists bb
+		// among its children.
 		for (basic_block *child : bb->children)
-			vrfy_bb_in_list(bb, &child->parents);
+			vrfy_parent(bb, child);
 		for (basic_block *parent : bb->parents)
-			vrfy_bb_in_list(bb, &parent->children);
+			vrfy_child(parent, bb);
 	}
 	corvel_assert(!entry, "void vrfy_flow(struct entrypoint *)");
 }
@@ -368,7 +413,7 @@ int early_cfg_cleanup(entrypoint *ep)
 			}
 			continue;
 		}
-		if (ptr_list_size(target->parents) == 1)
+		if (has_one_entry(target->parents))
 			changed |= merge_bb(bb, target);
 	}
 	compact(&ep->blocks);

@@ -320,7 +320,7 @@ void kill_overwritten_stores(entrypoint *ep)
 			if (!kill_overwritten(store, bb, store, local))
 				continue;
 			for (basic_block *parent : bb->parents)
-				if (ptr_list_size(parent->children) == 1)
+				if (has_one_entry(parent->children))
 					kill_overwritten(store, parent, nullptr, local);
 		}
 	}
@@ -380,7 +380,7 @@ void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, in
 		if (stopped)
 			continue;
 		for (basic_block *parent : reverse(b->parents))
-			if (ptr_list_size(parent->children) <= 1 && parent->stamp != stamp)
+			if (!ptr_list_has_several(parent->children) && parent->stamp != stamp)
 				stack.push_back(parent);
 	}
 }
