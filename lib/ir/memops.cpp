@@ -2,6 +2,7 @@
 // later loads (across blocks through new phi nodes), removing stores that a
 // later store overwrites, and removing stores that no later load can read.
 // needs: use lists, edges; breaks: nothing the driver does not redo.
+#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -71,6 +72,27 @@ bool is_local_address(const pseudo *addr)
 	}
 	return true;
 }
+
+namespace {
+
+// Whether each symbol pseudo is local, as found once per run of the pass:
+// a variable accessed thousands of times would otherwise have its users
+// walked once per access. The pass only ever takes uses away from an
+// address or moves them onto a value that already had such a use, so a
+// place found local stays local until the pass ends.
+std::unordered_map<int32_t, bool> locality;
+
+bool is_local_place(const pseudo *addr)
+{
+	if (!addr || addr->type != PSEUDO_SYM)
+		return false;
+	auto [it, fresh] = locality.try_emplace(addr->number, false);
+	if (fresh)
+		it->second = is_local_address(addr);
+	return it->second;
+}
+
+} // namespace
 
 int memop_overlap(const instruction *a, const instruction *b, int local)
 {
@@ -194,7 +216,7 @@ void drop_phi_sources(instruction *load, pseudo_list *phis)
 void simplify_load(instruction *load)
 {
 	pseudo_t addr = load->mem_address;
-	int local = is_local_address(addr);
+	int local = is_local_place(addr);
 	if (load->is_volatile & 1)
 		return;
 	if (!load->target->users.head) {
@@ -316,7 +338,7 @@ void kill_overwritten_stores(entrypoint *ep)
 		for (instruction *store : stores) {
 			if (!store->bb)
 				continue;
-			int local = is_local_address(store->mem_address);
+			int local = is_local_place(store->mem_address);
 			if (!kill_overwritten(store, bb, store, local))
 				continue;
 			for (basic_block *parent : bb->parents)
@@ -403,6 +425,7 @@ void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 
 void optimize_memory_ops(entrypoint *ep)
 {
+	locality.clear();
 	simplify_loads(ep);
 	kill_overwritten_stores(ep);
 	for (pseudo_t p : ep->symbol_pseudos) {
