@@ -67,6 +67,43 @@ int remove_phisources(basic_block *parent, basic_block *bb)
 	return removed;
 }
 
+namespace {
+
+// A conditional branch whose two arms lead to the same block gave that
+// block's phis a source from bb for each arm; the plain branch it becomes
+// keeps one edge, so each phi keeps one of them. Both carry the value that
+// leaves bb (a phi cannot tell two edges of one block apart), so the first
+// stays; a second of another value, which nothing makes, would be kept.
+int drop_second_phisource(basic_block *bb, basic_block *target)
+{
+	int removed = 0;
+	for (instruction *insn : target->insns) {
+		if (!insn->bb || insn->opcode != OP_PHI)
+			continue;
+		instruction *kept = nullptr;
+		for (auto it = walk(insn->phi_list); it; ++it) {
+			pseudo_t p = *it;
+			if (p == void_pseudo || !p->def || p->def->bb != bb)
+				continue;
+			instruction *phisrc = p->def;
+			if (!kept) {
+				kept = phisrc;
+				continue;
+			}
+			if (phisrc->phi_src != kept->phi_src)
+				continue;
+			*it.slot() = void_pseudo;
+			release_use(&phisrc->phi_src);
+			phisrc->bb = nullptr;
+			removed = 1;
+			break;
+		}
+	}
+	return removed;
+}
+
+} // namespace
+
 void kill_basic_block(basic_block *bb)
 {
 	for (instruction *insn : bb->insns) {
@@ -227,6 +264,8 @@ int make_unconditional_branch(instruction *insn, basic_block *target)
 		// A branch whose two arms are the same block keeps feeding it.
 		if (other != target)
 			flags |= remove_phisources(bb, other);
+		else
+			flags |= drop_second_phisource(bb, target);
 	} else if (insn->opcode == OP_SWITCH) {
 		bool kept = false;
 		for (multijmp *jmp : insn->jump_list) {
