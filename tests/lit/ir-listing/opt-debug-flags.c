@@ -131,3 +131,16 @@ int loop(int n) { int s = 0; while (n--) s += n; return s; }
 // DOM-NEXT: .L9 <- .L12
 // DOM-NEXT: .L11 <- .L12
 // DOM-NEXT: loop:
+
+// A fused multiply-add reads its three operands like any instruction: they
+// die at it, and its result lives on to the return.
+double fused(double a, double b, double c) { return __builtin_fma(a, b, c); }
+// DEAD-LABEL: fused:
+// DEAD-NEXT: .L14:
+// DEAD-NEXT: <entry-point>
+// DEAD-NEXT: dead        %arg3
+// DEAD-NEXT: dead        %arg2
+// DEAD-NEXT: dead        %arg1
+// DEAD-NEXT: fmadd.64    %r36 <- %arg1, %arg2, %arg3
+// DEAD-NEXT: dead        %r36
+// DEAD-NEXT: ret.64      %r36
