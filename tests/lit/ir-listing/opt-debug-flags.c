@@ -144,3 +144,14 @@ double fused(double a, double b, double c) { return __builtin_fma(a, b, c); }
 // DEAD-NEXT: fmadd.64    %r36 <- %arg1, %arg2, %arg3
 // DEAD-NEXT: dead        %r36
 // DEAD-NEXT: ret.64      %r36
+
+// A range check reads the value and both bounds: all three die at it.
+void range(int a, int lo, int hi) { __range__(a, lo, hi); }
+// DEAD-LABEL: range:
+// DEAD-NEXT: .L16:
+// DEAD-NEXT: <entry-point>
+// DEAD-NEXT: dead        %arg3
+// DEAD-NEXT: dead        %arg2
+// DEAD-NEXT: dead        %arg1
+// DEAD-NEXT: range-check %arg1 between %arg2..%arg3
+// DEAD-NEXT: ret
