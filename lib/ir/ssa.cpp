@@ -140,6 +140,13 @@ uint32_t variable_size(const symbol *sym)
 	return sym->bit_size > 0 ? uint32_t(sym->bit_size) : 0;
 }
 
+// All of a variable's loads and stores lie in bb. A load before the first
+// store reads UNDEF, even when bb loops to itself and a later round would
+// find the last round's value: every run through bb reads the variable
+// before any store the first time round, and that first read of an
+// uninitialized variable whose address is never taken already makes the
+// value indeterminate. Only the last store can go: an earlier one may feed
+// a load that stays (of another size, offset or kind).
 void rewrite_single_block(basic_block *bb, pseudo_t p)
 {
 	instruction *last_store = nullptr;
