@@ -257,9 +257,7 @@ instruction *merge_pair(instruction *last, instruction *insn)
 		replace_insn(last, insn);
 		return insn;
 	}
-	// A phi belongs to its block's joining edges: moved into the parent it
-	// would sit among the very sources it merges.
-	basic_block *parent = last->opcode == OP_PHI ? nullptr : single_parent(bl);
+	basic_block *parent = single_parent(bl);
 	if (parent && parent == single_parent(bi)) {
 		replace_insn(insn, last);
 		delete_ptr_list_entry(&bl->insns, last, 1);

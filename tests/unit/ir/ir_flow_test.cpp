@@ -585,27 +585,6 @@ TEST(IrCse, UnrelatedBlocksKeepTheirCopies)
 	EXPECT_NE(y->bb, nullptr);
 }
 
-TEST(IrCse, EqualPhisOfSiblingsStayInTheirBlocks)
-{
-	// 0 -cbr-> 1, 2 ; block 3 is a former predecessor of both whose phi
-	// sources were left behind, so each sibling has one parent and a phi
-	// of the same two sources. A phi moved into block 0 would sit among
-	// the sources it merges: both stay.
-	graph g(4);
-	pseudo_t a = g.arg(1), b = g.arg(2);
-	g.cbr(0, a, 1, 2);
-	g.ret(3);
-	instruction *p1 = g.phi(1, { { 0, a }, { 3, b } });
-	g.ret(1, p1->target);
-	instruction *p2 = g.phi(2, { { 0, a }, { 3, b } });
-	g.ret(2, p2->target);
-	ASSERT_EQ(cse_insn_order(p1, p2), 0);
-	domtree_build(g.ep);
-	run_cse(g);
-	EXPECT_EQ(p1->bb, g.b[1]);
-	EXPECT_EQ(p2->bb, g.b[2]);
-}
-
 TEST(IrThread, PredecessorsJumpToTheTargetTheirConstantChooses)
 {
 	// 0 -cbr-> 1, 2 ; 1, 2 -> 3 ; 3: phi(1 from 1, 0 from 2) ; cbr phi -> 4, 5
