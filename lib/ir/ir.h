@@ -512,6 +512,10 @@ bool is_local_address(const pseudo *addr);
 int memop_overlap(const instruction *a, const instruction *b, int local);
 int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local);
+// Between the two, remove_dead_stores on ep takes the exits found at the
+// start; the caller changes no edge of ep in between.
+void begin_dead_store_removal(entrypoint *ep);
+void end_dead_store_removal();
 void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
 void optimize_memory_ops(entrypoint *ep);
 

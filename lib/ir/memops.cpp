@@ -407,6 +407,31 @@ void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, in
 	}
 }
 
+namespace {
+
+// The function's exits, found once for a run of calls that changes no edge
+// (one per variable of SSA construction or of this pass), rather than by a
+// walk over every block per variable.
+entrypoint *exits_owner;
+std::vector<basic_block *> exits;
+
+} // namespace
+
+void begin_dead_store_removal(entrypoint *ep)
+{
+	exits.clear();
+	for (basic_block *bb : ep->blocks)
+		if (!bb->children.head)
+			exits.push_back(bb);
+	exits_owner = ep;
+}
+
+void end_dead_store_removal()
+{
+	exits_owner = nullptr;
+	exits.clear();
+}
+
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 {
 	if (!addr->users.head)
@@ -418,6 +443,11 @@ void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 		return;
 	}
 	uint64_t stamp = ++visit_stamp;
+	if (exits_owner == ep) {
+		for (basic_block *bb : exits)
+			remove_dead_stores_in_bb(addr, stamp, bb, local);
+		return;
+	}
 	for (basic_block *bb : ep->blocks)
 		if (!bb->children.head)
 			remove_dead_stores_in_bb(addr, stamp, bb, local);
@@ -428,10 +458,12 @@ void optimize_memory_ops(entrypoint *ep)
 	locality.clear();
 	simplify_loads(ep);
 	kill_overwritten_stores(ep);
+	begin_dead_store_removal(ep);
 	for (pseudo_t p : ep->symbol_pseudos) {
 		const symbol *sym = p->symbol;
 		if (!sym || (sym->ctype.modifiers & (MOD_VOLATILE | HIDDEN_MODIFIERS)))
 			continue;
 		remove_dead_stores(ep, p, is_local_address(p));
 	}
+	end_dead_store_removal();
 }

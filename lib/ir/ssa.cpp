@@ -382,8 +382,10 @@ void promote_locals_to_ssa(entrypoint *ep)
 	renamed.clear();
 	phis_to_place.clear();
 
+	begin_dead_store_removal(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
+	end_dead_store_removal();
 	place_variable_phis();
 	rename_variables(ep);
 	add_phi_sources();
