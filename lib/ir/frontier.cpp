@@ -107,10 +107,16 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 	idf_base = (visit_stamp + 7) & ~uint64_t(7);
 	visit_stamp = idf_base + 8;
 
+	int32_t top = -1;
 	for (basic_block *bb : input) {
 		set_mark(bb, MARK_INPUT);
 		bank_put(&bank, bb);
+		if (bb->dom_level > top)
+			top = bb->dom_level;
 	}
+	// Nothing lies above the deepest input block, nor is put there later:
+	// a walk banks blocks no deeper than its root.
+	bank.max = top;
 	while (basic_block *r = bank_take(&bank))
 		idf_walk(&bank, result, r, r->dom_level);
 }
