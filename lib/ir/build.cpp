@@ -185,7 +185,29 @@ void place_phi_node(basic_block *bb, instruction *phi)
 	add_ptr_list(&bb->insns, phi);
 }
 
+void place_phi_nodes(basic_block *bb, instruction *const *phis, size_t count)
+{
+	if (!count)
+		return;
+	for (auto it = walk(bb->insns); it; ++it) {
+		if ((*it)->opcode != OP_PHI) {
+			for (size_t i = 0; i < count; i++)
+				it.insert_before(phis[i]);
+			return;
+		}
+	}
+	for (size_t i = 0; i < count; i++)
+		add_ptr_list(&bb->insns, phis[i]);
+}
+
 instruction *add_variable_phi(basic_block *bb, symbol *var)
+{
+	instruction *phi = make_variable_phi(bb, var);
+	place_phi_node(bb, phi);
+	return phi;
+}
+
+instruction *make_variable_phi(basic_block *bb, symbol *var)
 {
 	instruction *phi = __alloc_instruction(0);
 	phi->opcode = OP_PHI;
@@ -196,7 +218,6 @@ instruction *add_variable_phi(basic_block *bb, symbol *var)
 	target->ident = var->ident;
 	phi->target = target;
 	phi->bb = bb;
-	place_phi_node(bb, phi);
 	return phi;
 }
 

@@ -234,7 +234,7 @@ instruction *first_of(basic_block *bb, instruction *a, instruction *b)
 
 basic_block *single_parent(basic_block *bb)
 {
-	return ptr_list_size(bb->parents) == 1 ? first_entry(bb->parents) : nullptr;
+	return has_one_entry(bb->parents) ? first_entry(bb->parents) : nullptr;
 }
 
 // The instruction that stays the one to compare with.

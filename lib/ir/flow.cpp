@@ -3,6 +3,7 @@
 // blocks, the first cleanup after linearization, merging trivial blocks, and
 // the consistency check of the graph.
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
+#include <unordered_set>
 #include <vector>
 
 #include "ir/ir.h"
@@ -68,6 +69,43 @@ int remove_phisources(basic_block *parent, basic_block *bb)
 	return removed;
 }
 
+namespace {
+
+// A conditional branch whose two arms lead to the same block gave that
+// block's phis a source from bb for each arm; the plain branch it becomes
+// keeps one edge, so each phi keeps one of them. Both carry the value that
+// leaves bb (a phi cannot tell two edges of one block apart), so the first
+// stays; a second of another value, which nothing makes, would be kept.
+int drop_second_phisource(basic_block *bb, basic_block *target)
+{
+	int removed = 0;
+	for (instruction *insn : target->insns) {
+		if (!insn->bb || insn->opcode != OP_PHI)
+			continue;
+		instruction *kept = nullptr;
+		for (auto it = walk(insn->phi_list); it; ++it) {
+			pseudo_t p = *it;
+			if (p == void_pseudo || !p->def || p->def->bb != bb)
+				continue;
+			instruction *phisrc = p->def;
+			if (!kept) {
+				kept = phisrc;
+				continue;
+			}
+			if (phisrc->phi_src != kept->phi_src)
+				continue;
+			*it.slot() = void_pseudo;
+			release_use(&phisrc->phi_src);
+			phisrc->bb = nullptr;
+			removed = 1;
+			break;
+		}
+	}
+	return removed;
+}
+
+} // namespace
+
 void kill_basic_block(basic_block *bb)
 {
 	for (instruction *insn : bb->insns) {
@@ -125,10 +163,42 @@ namespace {
 // An assertion that prints the given text for the failing condition.
 #define flow_check(ok, prototype, text) ((ok) ? (void)0 : assertion_failed(__FILE__, __LINE__, prototype, text))
 
-void vrfy_bb_in_list(basic_block *bb, basic_block_list *l)
+// The edges as the parents lists and as the children lists of the listed
+// blocks give them, keyed by the two blocks' numbers (unique over the run):
+// a switch of thousands of cases has as many children, and the block after
+// it as many parents, so the lists themselves are not searched once per
+// edge. A block that is no longer listed has its own list searched.
+std::unordered_set<uint64_t> edges_by_parents, edges_by_children;
+std::unordered_set<uint32_t> listed_blocks;
+
+uint64_t edge_key(const basic_block *from, const basic_block *to)
 {
-	flow_check(bb && ptr_list_contains(*l, bb),
-	           "void vrfy_bb_in_list(struct basic_block *, struct basic_block_list *)", "no_bb_in_list");
+	return (uint64_t(from->number) << 32) | to->number;
+}
+
+void vrfy_bb_in_list(bool found)
+{
+	flow_check(found, "void vrfy_bb_in_list(struct basic_block *, struct basic_block_list *)", "no_bb_in_list");
+}
+
+// from lists to among its children.
+void vrfy_child(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(from->number))
+		return vrfy_bb_in_list(edges_by_children.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(from->children, to));
+}
+
+// to lists from among its parents.
+void vrfy_parent(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(to->number))
+		return vrfy_bb_in_list(edges_by_parents.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(to->parents, from));
 }
 
 void vrfy_children(basic_block *bb)
@@ -140,18 +210,18 @@ void vrfy_children(basic_block *bb)
 	}
 	switch (last->opcode) {
 	case OP_BR:
-		vrfy_bb_in_list(last->bb_true, &bb->children);
+		vrfy_child(bb, last->bb_true);
 		break;
 	case OP_CBR:
 		if (last->bb_false)
-			vrfy_bb_in_list(last->bb_false, &bb->children);
-		vrfy_bb_in_list(last->bb_true, &bb->children);
+			vrfy_child(bb, last->bb_false);
+		vrfy_child(bb, last->bb_true);
 		break;
 	case OP_SWITCH:
 	case OP_JMP_INDIRECT:
 		for (multijmp *jmp : last->jump_list)
 			if (jmp->target_block)
-				vrfy_bb_in_list(jmp->target_block, &bb->children);
+				vrfy_child(bb, jmp->target_block);
 		break;
 	default:
 		break;
@@ -162,15 +232,27 @@ void vrfy_children(basic_block *bb)
 
 void vrfy_flow(entrypoint *ep)
 {
+	edges_by_parents.clear();
+	edges_by_children.clear();
+	listed_blocks.clear();
+	for (basic_block *bb : ep->blocks) {
+		listed_blocks.insert(bb->number);
+		for (basic_block *child : bb->children)
+			edges_by_children.insert(edge_key(bb, child));
+		for (basic_block *parent : bb->parents)
+			edges_by_parents.insert(edge_key(parent, bb));
+	}
 	basic_block *entry = ep->entry_insn->bb;
 	for (basic_block *bb : ep->blocks) {
 		if (bb == entry)
 			entry = nullptr;
 		vrfy_children(bb);
+		// Each child lists bb among its parents, each parent lists bb
+		// among its children.
 		for (basic_block *child : bb->children)
-			vrfy_bb_in_list(bb, &child->parents);
+			vrfy_parent(bb, child);
 		for (basic_block *parent : bb->parents)
-			vrfy_bb_in_list(bb, &parent->children);
+			vrfy_child(parent, bb);
 	}
 	corvel_assert(!entry, "void vrfy_flow(struct entrypoint *)");
 }
@@ -184,6 +266,8 @@ int make_unconditional_branch(instruction *insn, basic_block *target)
 		// A branch whose two arms are the same block keeps feeding it.
 		if (other != target)
 			flags |= remove_phisources(bb, other);
+		else
+			flags |= drop_second_phisource(bb, target);
 	} else if (insn->opcode == OP_SWITCH) {
 		bool kept = false;
 		for (multijmp *jmp : insn->jump_list) {
@@ -391,7 +475,7 @@ int early_cfg_cleanup(entrypoint *ep)
 			}
 			continue;
 		}
-		if (ptr_list_size(target->parents) == 1)
+		if (has_one_entry(target->parents))
 			changed |= merge_bb(bb, target);
 	}
 	compact(&ep->blocks);

@@ -17,22 +17,43 @@ enum : uint64_t {
 
 } // namespace
 
+// The bank: one list of blocks per dominator-tree level, and the highest
+// level that may still hold blocks. Every list is empty between two
+// computations (taking a block out of the bank drains them), so the lists
+// are kept for the next computation instead of being allocated and cleared
+// for each of a function's variables.
 struct piggy {
 	int32_t max;
-	basic_block_list levels[];
+	std::vector<basic_block_list> levels;
 };
+
+// The marks of a block are its stamp's low bits when the rest of the stamp
+// is this computation's base; a block with an older stamp has none. So no
+// walk over all the function's blocks is needed to clear them, which a
+// function of many blocks and variables would pay for once per variable.
+static uint64_t idf_base;
+
+static uint64_t marks_of(const basic_block *bb)
+{
+	return (bb->stamp & ~uint64_t(7)) == idf_base ? bb->stamp & 7 : 0;
+}
+
+static void set_mark(basic_block *bb, uint64_t mark)
+{
+	bb->stamp = idf_base | marks_of(bb) | mark;
+}
 
 static void bank_put(piggy *bank, basic_block *bb)
 {
 	int32_t level = bb->dom_level;
 	corvel_assert(level <= bank->max, "void bank_put(struct piggy *, struct basic_block *)");
-	add_ptr_list(&bank->levels[level], bb);
+	add_ptr_list(&bank->levels[size_t(level)], bb);
 }
 
 static basic_block *bank_take(piggy *bank)
 {
 	while (bank->max >= 0) {
-		basic_block *bb = pop_last(&bank->levels[bank->max]);
+		basic_block *bb = pop_last(&bank->levels[size_t(bank->max)]);
 		if (bb)
 			return bb;
 		bank->max--;
@@ -51,13 +72,13 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 	static std::vector<frame> stack;   // reused: no allocation per walk
 	stack.clear();
 	auto enter = [&](basic_block *x) {
-		x->stamp |= MARK_VISITED;
+		set_mark(x, MARK_VISITED);
 		for (basic_block *y : x->children) {
-			if (y->idom == x || (y->stamp & MARK_IN_RESULT) || y->dom_level > level)
+			if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
 				continue;
-			y->stamp |= MARK_IN_RESULT;
+			set_mark(y, MARK_IN_RESULT);
 			add_ptr_list(result, y);
-			if (!(y->stamp & MARK_INPUT))
+			if (!(marks_of(y) & MARK_INPUT))
 				bank_put(bank, y);
 		}
 		stack.push_back({ x, walk(x->dom_children) });
@@ -71,33 +92,33 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 		}
 		basic_block *z = *cursor;
 		++cursor;
-		if (!(z->stamp & MARK_VISITED))
+		if (!(marks_of(z) & MARK_VISITED))
 			enter(z);   // invalidates the reference above; it is not used again
 	}
 }
 
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input)
 {
+	static piggy bank;
 	int32_t levels = ep->dom_levels > 0 ? ep->dom_levels : 1;
-	piggy *bank = static_cast<piggy *>(calloc(1, sizeof(piggy) + size_t(levels) * sizeof(basic_block_list)));
-	if (!bank)
-		die("out of memory");
-	bank->max = levels - 1;
-	uint64_t base = (visit_stamp + 7) & ~uint64_t(7);
-	visit_stamp = base + 8;
+	if (bank.levels.size() < size_t(levels))
+		bank.levels.resize(size_t(levels));
+	bank.max = levels - 1;
+	idf_base = (visit_stamp + 7) & ~uint64_t(7);
+	visit_stamp = idf_base + 8;
 
-	for (basic_block *bb : ep->blocks)
-		bb->stamp = base;
+	int32_t top = -1;
 	for (basic_block *bb : input) {
-		bb->stamp |= MARK_INPUT;
-		bank_put(bank, bb);
+		set_mark(bb, MARK_INPUT);
+		bank_put(&bank, bb);
+		if (bb->dom_level > top)
+			top = bb->dom_level;
 	}
-	while (basic_block *r = bank_take(bank))
-		idf_walk(bank, result, r, r->dom_level);
-
-	for (int32_t i = 0; i < levels; i++)
-		free_all(&bank->levels[i]);
-	free(bank);
+	// Nothing lies above the deepest input block, nor is put there later:
+	// a walk banks blocks no deeper than its root.
+	bank.max = top;
+	while (basic_block *r = bank_take(&bank))
+		idf_walk(&bank, result, r, r->dom_level);
 }
 
 void dump_idf(entrypoint *ep)

@@ -180,6 +180,10 @@ struct pseudo {
 		::symbol *symbol;   // PSEUDO_SYM
 		int64_t value;      // PSEUDO_VAL
 	};
+	// The node of `users` where an entry was last taken out, where the next
+	// deletion starts its search; null when there is none. Code that frees
+	// or hands over the nodes of the list clears it.
+	ptr_list *users_hint;
 };
 
 // Only these kinds keep the list of the slots that use them.
@@ -335,6 +339,10 @@ inline bool has_target(const instruction *insn)
 	return opcode_properties[insn->opcode].op_flags & OPFLAG_HAS_TARGET;
 }
 
+// Exactly one entry, found without counting a list that may be long (the
+// children of a switch, the parents of the block after it).
+template <class T> bool has_one_entry(list<T> l) { return !ptr_list_is_empty(l) && !ptr_list_has_several(l); }
+
 // The last instruction of a block, dead ones included; null for an empty block.
 instruction *last_instruction(instruction_list insns);
 // A block is closed when its last instruction is a terminator.
@@ -364,7 +372,11 @@ instruction *make_phi_source(pseudo_t value, symbol *type);
 pseudo_t append_phi_source(basic_block *bb, pseudo_t value, symbol *type);
 instruction *make_phi_node(basic_block *bb, symbol *type, ident *id);
 void place_phi_node(basic_block *bb, instruction *phi);
+// Places the phis, in their order, after the phis the block has.
+void place_phi_nodes(basic_block *bb, instruction *const *phis, size_t count);
 instruction *add_variable_phi(basic_block *bb, symbol *var);
+// The phi of a variable in bb, not yet placed into the block's list.
+instruction *make_variable_phi(basic_block *bb, symbol *var);
 // Puts the instruction into the block's list just before its last one.
 void insert_before_terminator(basic_block *bb, instruction *insn);
 void insert_select(basic_block *bb, instruction *br, instruction *phi, pseudo_t if_true, pseudo_t if_false);
@@ -395,9 +407,10 @@ void print_insn_entrypoint(const instruction *insn);
 // use.cpp: instruction removal and use tracking
 // ---------------------------------------------------------------------------
 
-// Empties the first entry of the users list that names the slot; walks in
-// progress over the list stay valid. An emptied list becomes null.
-void delete_pseudo_user_list_entry(pseudo_user_list *users, pseudo_t *slot, int count);
+// Takes out of the pseudo's users list an entry that names the slot, count
+// times; a walk over that list must not go on after it. An emptied list
+// becomes null.
+void delete_pseudo_user_list_entry(pseudo_t p, pseudo_t *slot, int count);
 void release_use_and_kill(pseudo_t *slot);
 void release_use(pseudo_t *slot);
 int kill_insn(instruction *insn, int force);
@@ -504,6 +517,10 @@ bool is_local_address(const pseudo *addr);
 int memop_overlap(const instruction *a, const instruction *b, int local);
 int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local);
+// Between the two, remove_dead_stores on ep takes the exits found at the
+// start; the caller changes no edge of ep in between.
+void begin_dead_store_removal(entrypoint *ep);
+void end_dead_store_removal();
 void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
 void optimize_memory_ops(entrypoint *ep);
 

@@ -201,8 +201,11 @@ void read_operands(const instruction *insn, std::vector<pseudo_t> *out)
 	auto read = [out](pseudo_t p) { out->push_back(p); };
 	switch (op) {
 	case OP_RANGE_CHECK:
+		// The high bound is read as much as the other two: liveness counts
+		// it, and its last read is noted like theirs.
 		read(insn->src1);
 		read(insn->src2);
+		read(insn->src3);
 		return;
 	case OP_RET:
 	case OP_CBR:

@@ -2,6 +2,7 @@
 // later loads (across blocks through new phi nodes), removing stores that a
 // later store overwrites, and removing stores that no later load can read.
 // needs: use lists, edges; breaks: nothing the driver does not redo.
+#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -71,6 +72,27 @@ bool is_local_address(const pseudo *addr)
 	}
 	return true;
 }
+
+namespace {
+
+// Whether each symbol pseudo is local, as found once per run of the pass:
+// a variable accessed thousands of times would otherwise have its users
+// walked once per access. The pass only ever takes uses away from an
+// address or moves them onto a value that already had such a use, so a
+// place found local stays local until the pass ends.
+std::unordered_map<int32_t, bool> locality;
+
+bool is_local_place(const pseudo *addr)
+{
+	if (!addr || addr->type != PSEUDO_SYM)
+		return false;
+	auto [it, fresh] = locality.try_emplace(addr->number, false);
+	if (fresh)
+		it->second = is_local_address(addr);
+	return it->second;
+}
+
+} // namespace
 
 int memop_overlap(const instruction *a, const instruction *b, int local)
 {
@@ -194,7 +216,7 @@ void drop_phi_sources(instruction *load, pseudo_list *phis)
 void simplify_load(instruction *load)
 {
 	pseudo_t addr = load->mem_address;
-	int local = is_local_address(addr);
+	int local = is_local_place(addr);
 	if (load->is_volatile & 1)
 		return;
 	if (!load->target->users.head) {
@@ -317,11 +339,11 @@ void kill_overwritten_stores(entrypoint *ep)
 		for (instruction *store : stores) {
 			if (!store->bb)
 				continue;
-			int local = is_local_address(store->mem_address);
+			int local = is_local_place(store->mem_address);
 			if (!kill_overwritten(store, bb, store, local))
 				continue;
 			for (basic_block *parent : bb->parents)
-				if (ptr_list_size(parent->children) == 1)
+				if (has_one_entry(parent->children))
 					kill_overwritten(store, parent, nullptr, local);
 		}
 	}
@@ -381,9 +403,34 @@ void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, in
 		if (stopped)
 			continue;
 		for (basic_block *parent : reverse(b->parents))
-			if (ptr_list_size(parent->children) <= 1 && parent->stamp != stamp)
+			if (!ptr_list_has_several(parent->children) && parent->stamp != stamp)
 				stack.push_back(parent);
 	}
+}
+
+namespace {
+
+// The function's exits, found once for a run of calls that changes no edge
+// (one per variable of SSA construction or of this pass), rather than by a
+// walk over every block per variable.
+entrypoint *exits_owner;
+std::vector<basic_block *> exits;
+
+} // namespace
+
+void begin_dead_store_removal(entrypoint *ep)
+{
+	exits.clear();
+	for (basic_block *bb : ep->blocks)
+		if (!bb->children.head)
+			exits.push_back(bb);
+	exits_owner = ep;
+}
+
+void end_dead_store_removal()
+{
+	exits_owner = nullptr;
+	exits.clear();
 }
 
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
@@ -397,6 +444,11 @@ void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 		return;
 	}
 	uint64_t stamp = ++visit_stamp;
+	if (exits_owner == ep) {
+		for (basic_block *bb : exits)
+			remove_dead_stores_in_bb(addr, stamp, bb, local);
+		return;
+	}
 	for (basic_block *bb : ep->blocks)
 		if (!bb->children.head)
 			remove_dead_stores_in_bb(addr, stamp, bb, local);
@@ -404,12 +456,15 @@ void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 
 void optimize_memory_ops(entrypoint *ep)
 {
+	locality.clear();
 	simplify_loads(ep);
 	kill_overwritten_stores(ep);
+	begin_dead_store_removal(ep);
 	for (pseudo_t p : ep->symbol_pseudos) {
 		const symbol *sym = p->symbol;
 		if (!sym || (sym->ctype.modifiers & (MOD_VOLATILE | HIDDEN_MODIFIERS)))
 			continue;
 		remove_dead_stores(ep, p, is_local_address(p));
 	}
+	end_dead_store_removal();
 }

@@ -28,7 +28,7 @@ void change_operands(const operand_change *changes, int count)
 			continue;
 		// The first entry naming the slot is the old use: a new use of the
 		// same pseudo in the same slot was appended after it.
-		delete_pseudo_user_list_entry(&p->users, changes[i].slot, 1);
+		delete_pseudo_user_list_entry(p, changes[i].slot, 1);
 		if (!p->users.head && (p->type == PSEUDO_REG || p->type == PSEUDO_PHI))
 			kill_insn(p->def, 0);
 	}

@@ -435,7 +435,7 @@ basic_block *deciding_block(const instruction *phisrc)
 	const pseudo *value = phisrc->phi_src;
 	if (value && value->type == PSEUDO_REG && value->def && value->def->bb == bb)
 		return bb;
-	if (ptr_list_size(bb->parents) != 1 || ptr_list_size(bb->children) != 1)
+	if (!has_one_entry(bb->parents) || !has_one_entry(bb->children))
 		return bb;
 	return first_entry(bb->parents);
 }

@@ -3,6 +3,7 @@
 // frontiers of the blocks that store them.
 // needs: a current dominator tree, use lists; breaks: postorder numbers
 // (the per-block maps share their place).
+#include <algorithm>
 #include <vector>
 
 #include "ir/ir.h"
@@ -13,6 +14,10 @@ std::vector<instruction *> stores_to_kill;
 std::vector<instruction *> placed_phis;
 std::vector<instruction *> used_phis;
 std::vector<symbol *> renamed;
+// Phis are placed once every variable is decided, all those of one block
+// at once: a loop header that gets a phi for each of hundreds of variables
+// is walked once, not once per phi. Nothing looks at phis before renaming.
+std::vector<instruction *> phis_to_place;
 
 symbol *through_node(symbol *type)
 {
@@ -135,6 +140,13 @@ uint32_t variable_size(const symbol *sym)
 	return sym->bit_size > 0 ? uint32_t(sym->bit_size) : 0;
 }
 
+// All of a variable's loads and stores lie in bb. A load before the first
+// store reads UNDEF, even when bb loops to itself and a later round would
+// find the last round's value: every run through bb reads the variable
+// before any store the first time round, and that first read of an
+// uninitialized variable whose address is never taken already makes the
+// value indeterminate. Only the last store can go: an earlier one may feed
+// a load that stays (of another size, offset or kind).
 void rewrite_single_block(basic_block *bb, pseudo_t p)
 {
 	instruction *last_store = nullptr;
@@ -234,8 +246,9 @@ void decide_variable(entrypoint *ep, pseudo_t p)
 	basic_block_list frontier = {};
 	iterated_dom_frontier(ep, &frontier, defining);
 	for (basic_block *bb : frontier) {
-		instruction *phi = add_variable_phi(bb, sym);
+		instruction *phi = make_variable_phi(bb, sym);
 		phi->variable = p;
+		phis_to_place.push_back(phi);
 	}
 	free_all(&frontier);
 	free_all(&defining);
@@ -244,16 +257,40 @@ void decide_variable(entrypoint *ep, pseudo_t p)
 	remove_dead_stores(ep, p, 1);
 }
 
-// The definition of the symbol that reaches the end of bb: the block's own,
-// else the nearest one up the dominator tree.
-instruction *reaching_definition(basic_block *bb, const symbol *sym)
+// Each block's phis in the order they were decided on.
+void place_variable_phis()
 {
-	for (; bb; bb = bb->idom) {
-		void *def = __ptrmap_lookup(bb->phi_map, sym);
-		if (def)
-			return static_cast<instruction *>(def);
+	std::stable_sort(phis_to_place.begin(), phis_to_place.end(),
+	                 [](const instruction *a, const instruction *b) { return a->bb->number < b->bb->number; });
+	for (size_t i = 0, n; i < phis_to_place.size(); i += n) {
+		basic_block *bb = phis_to_place[i]->bb;
+		for (n = 1; i + n < phis_to_place.size() && phis_to_place[i + n]->bb == bb; n++)
+			;
+		place_phi_nodes(bb, &phis_to_place[i], n);
 	}
-	return nullptr;
+}
+
+// Stands in a block's map for "no definition reaches here".
+instruction no_definition;
+
+// The definition of the symbol that reaches the end of bb: the block's own,
+// else the nearest one up the dominator tree. The blocks are renamed in
+// reverse postorder, so every dominator of bb is done when bb asks, and
+// what the walk finds is final: it is kept in bb's map, where a later
+// store or phi of bb replaces it. Each block thus walks up once per
+// variable, not once per load; a long chain of blocks that each read a
+// variable stored far above would otherwise cost the square of its length.
+instruction *reaching_definition(basic_block *bb, symbol *sym)
+{
+	instruction *def = static_cast<instruction *>(__ptrmap_lookup(bb->phi_map, sym));
+	if (!def) {
+		for (basic_block *up = bb->idom; up && !def; up = up->idom)
+			def = static_cast<instruction *>(__ptrmap_lookup(up->phi_map, sym));
+		if (!def)
+			def = &no_definition;
+		__ptrmap_add(&bb->phi_map, sym, def);
+	}
+	return def == &no_definition ? nullptr : def;
 }
 
 void rename_variables(entrypoint *ep)
@@ -278,7 +315,7 @@ void rename_variables(entrypoint *ep)
 				placed_phis.push_back(insn);
 				break;
 			case OP_LOAD: {
-				const symbol *sym = address_symbol(insn);
+				symbol *sym = const_cast<symbol *>(address_symbol(insn));
 				if (!is_to_rename(sym))
 					break;
 				instruction *def = reaching_definition(bb, sym);
@@ -343,9 +380,13 @@ void promote_locals_to_ssa(entrypoint *ep)
 	placed_phis.clear();
 	used_phis.clear();
 	renamed.clear();
+	phis_to_place.clear();
 
+	begin_dead_store_removal(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
+	end_dead_store_removal();
+	place_variable_phis();
 	rename_variables(ep);
 	add_phi_sources();
 	for (instruction *store : stores_to_kill)

@@ -145,7 +145,7 @@ int bypass_redundant_branch(basic_block *bb, instruction *branch, basic_block **
 		return 0;
 	basic_block *known = side ? test->bb_true : test->bb_false;
 	if (block_has_side_effects(next) || defines_needed_by(known, next)) {
-		if (ptr_list_size(next->parents) == 1) {
+		if (has_one_entry(next->parents)) {
 			make_unconditional_branch(test, known);
 			return 1;
 		}

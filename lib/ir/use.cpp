@@ -6,17 +6,111 @@
 
 #include "ir/ir.h"
 
-void delete_pseudo_user_list_entry(pseudo_user_list *users, pseudo_t *slot, int count)
+namespace {
+
+// A users list has no null entries of its own: a null slot is one that an
+// older deletion emptied.
+bool names_slot(const ptr_list *node, int i, const pseudo_t *slot)
 {
-	for (auto it = walk(*users); it && count > 0; ++it) {
-		if ((*it)->userp == slot) {
-			it.remove();
-			count--;
-		}
+	const pseudo_user *pu = static_cast<const pseudo_user *>(node->slots[i]);
+	return pu && pu->userp == slot;
+}
+
+int slot_naming(const ptr_list *node, const pseudo_t *slot)
+{
+	for (int i = 0; i < node->used_slots; i++)
+		if (names_slot(node, i, slot))
+			return i;
+	return -1;
+}
+
+// Takes slot i out of its node, closing the gap; a node left without
+// entries leaves the ring, and the list becomes null with its last node.
+// The hint stays on the node, or moves to its successor.
+void take_out_slot(pseudo_t p, ptr_list *node, int i)
+{
+	int last = node->used_slots - 1;
+	for (int j = i; j < last; j++)
+		node->slots[j] = node->slots[j + 1];
+	node->slots[last] = reinterpret_cast<void *>(uintptr_t(0xF0F0F0F0));
+	node->used_slots--;
+	p->users_hint = node;
+	if (node->used_slots > node->deleted_slots)
+		return;
+	if (node->next == node) {
+		p->users.head = nullptr;
+		p->users_hint = nullptr;
+	} else {
+		if (p->users.head == node)
+			p->users.head = node->next;
+		p->users_hint = node->next;
+		node->prev->next = node->next;
+		node->next->prev = node->prev;
 	}
+	__free_ptr_list(node);
+}
+
+// Finds an entry naming the slot and takes it out. The search starts at the
+// node of the last deletion (or at the last node) and widens one node at a
+// time in both directions around the ring.
+bool delete_one_user(pseudo_t p, pseudo_t *slot)
+{
+	ptr_list *head = p->users.head;
+	if (!head) {
+		p->users_hint = nullptr;
+		return false;
+	}
+	ptr_list *start = p->users_hint ? p->users_hint : head->prev;
+	int i = slot_naming(start, slot);
+	if (i >= 0) {
+		take_out_slot(p, start, i);
+		return true;
+	}
+	if (start->next == start)
+		return false;
+	// The nodes not yet searched run from fwd on to bwd.
+	ptr_list *fwd = start->next, *bwd = start->prev;
+	for (;;) {
+		i = slot_naming(fwd, slot);
+		if (i >= 0) {
+			take_out_slot(p, fwd, i);
+			return true;
+		}
+		if (fwd == bwd)
+			return false;
+		fwd = fwd->next;
+		i = slot_naming(bwd, slot);
+		if (i >= 0) {
+			take_out_slot(p, bwd, i);
+			return true;
+		}
+		if (bwd == fwd)
+			return false;
+		bwd = bwd->prev;
+	}
+}
+
+} // namespace
+
+// A variable read and written thousands of times has as many users, and
+// they mostly go one after the other, in program order (loads replaced in
+// turn) or in reverse (stores killed by a later one, walking back). So an
+// entry is taken out of the list rather than emptied, which keeps deleted
+// entries from being walked again, and the search starts where the last
+// deletion took place: each deletion in such an order costs a few steps.
+// Two entries naming the same slot name the same instruction, so which of
+// them goes makes no difference. No walk over a users list goes on after a
+// deletion from that list.
+void delete_pseudo_user_list_entry(pseudo_t p, pseudo_t *slot, int count)
+{
+	for (; count > 0; count--)
+		if (!delete_one_user(p, slot))
+			break;
 	corvel_assert(count <= 0, "void delete_pseudo_user_list_entry(struct pseudo_user_list **, pseudo_t *, int)");
-	if (ptr_list_is_empty(*users))
-		users->head = nullptr;
+	if (p->users.head && ptr_list_is_empty(p->users)) {
+		p->users.head = nullptr;
+		p->users_hint = nullptr;
+	}
 }
 
 namespace {
@@ -118,7 +212,7 @@ instruction *release_one(pseudo_t *slot)
 	*slot = void_pseudo;
 	if (!has_use_list(old))
 		return nullptr;
-	delete_pseudo_user_list_entry(&old->users, slot, 1);
+	delete_pseudo_user_list_entry(old, slot, 1);
 	if (old->users.head)
 		return nullptr;
 	if (old->type == PSEUDO_REG || old->type == PSEUDO_PHI)
@@ -171,7 +265,7 @@ void release_use(pseudo_t *slot)
 	pseudo_t old = *slot;
 	*slot = void_pseudo;
 	if (has_use_list(old))
-		delete_pseudo_user_list_entry(&old->users, slot, 1);
+		delete_pseudo_user_list_entry(old, slot, 1);
 }
 
 int kill_insn(instruction *insn, int force)
@@ -210,6 +304,7 @@ void convert_instruction_target(instruction *insn, pseudo_t p)
 	if (has_use_list(p))
 		move_into(&p->users, &target->users);
 	target->users.head = nullptr;
+	target->users_hint = nullptr;
 }
 
 int retarget_and_kill(instruction *insn, pseudo_t p)

@@ -4,19 +4,24 @@
 // is reported and the run then aborts.
 #include <cstdlib>
 #include <string>
+#include <unordered_set>
 
 #include "ir/ir.h"
 
 namespace {
 
-bool is_dead_block(const entrypoint *ep, const basic_block *bb)
+// The numbers of the function's listed blocks (unique over the run), so
+// that a function of many blocks and branches is not searched per branch.
+std::unordered_set<uint32_t> listed_blocks;
+
+bool is_dead_block(const basic_block *bb)
 {
-	return !bb || !bb->owner || !ptr_list_contains(ep->blocks, bb);
+	return !bb || !bb->owner || !listed_blocks.count(bb->number);
 }
 
-int check_branch(const entrypoint *ep, const instruction *insn, const basic_block *target)
+int check_branch(const instruction *insn, const basic_block *target)
 {
-	if (!is_dead_block(ep, target))
+	if (!is_dead_block(target))
 		return 0;
 	corvel_error(insn->pos, "branch to dead BB: %s", bb_label_text(target));
 	return 1;
@@ -78,6 +83,9 @@ void validate_ir(entrypoint *ep)
 {
 	if (!debug_ir || has_error)
 		return;
+	listed_blocks.clear();
+	for (basic_block *bb : ep->blocks)
+		listed_blocks.insert(bb->number);
 	int faults = 0;
 	for (basic_block *bb : ep->blocks) {
 		for (instruction *insn : bb->insns) {
@@ -92,16 +100,16 @@ void validate_ir(entrypoint *ep)
 				}
 				break;
 			case OP_BR:
-				faults += check_branch(ep, insn, insn->bb_true);
+				faults += check_branch(insn, insn->bb_true);
 				break;
 			case OP_CBR:
-				faults += check_branch(ep, insn, insn->bb_true);
-				faults += check_branch(ep, insn, insn->bb_false);
+				faults += check_branch(insn, insn->bb_true);
+				faults += check_branch(insn, insn->bb_false);
 				faults += validate_operand(insn, insn->src1);
 				break;
 			case OP_SWITCH:
 				for (multijmp *jmp : insn->jump_list) {
-					if (check_branch(ep, insn, jmp->target_block)) {
+					if (check_branch(insn, jmp->target_block)) {
 						faults++;
 						break;
 					}

@@ -21,7 +21,12 @@ build_dir = os.path.dirname(tools_dir)
 config.substitutions.append(('%xref-listing', os.path.join(build_dir, 'xref-listing')))
 config.substitutions.append(('%refbank', os.path.join(build_dir, 'refbank')))
 config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
-config.substitutions.append(('%ir-listing', os.path.join(build_dir, 'ir-listing')))
+# With --param ir_validate=1 every ir-listing run also checks each function's
+# representation between the passes (-vir); a fault aborts the run.
+ir_listing = os.path.join(build_dir, 'ir-listing')
+if lit_config.params.get('ir_validate', '0') not in ('', '0'):
+    ir_listing += ' -vir'
+config.substitutions.append(('%ir-listing', ir_listing))
 config.substitutions.append(('%unssa-listing', os.path.join(build_dir, 'unssa-listing')))
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))

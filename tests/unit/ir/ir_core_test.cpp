@@ -1,6 +1,7 @@
 // The representation's construction helpers, printers and use tracking, on
 // small hand-built functions.
 #include <string>
+#include <vector>
 
 #include "ir/ir.h"
 #include "test_support.h"
@@ -326,6 +327,55 @@ TEST(IrUses, RetargetMovesUsersAndKills)
 	retarget_and_kill(b, intern_constant_pseudo(4));
 	EXPECT_EQ(user3->src1, intern_constant_pseudo(4));
 	EXPECT_EQ(intern_constant_pseudo(4)->users.head, nullptr);
+}
+
+TEST(IrUses, ReleasedUsesLeaveTheListInAnyOrder)
+{
+	// One argument read by 100 instructions (eight list nodes); their uses
+	// are released front to back, back to front, or alternately from both
+	// ends and the middle, each time with a reader added midway. The users
+	// left are exactly the uses not released, in the order they were made.
+	enum { READERS = 100 };
+	struct order_case {
+		const char *name;
+		int (*nth)(int i);
+	} cases[] = {
+		{ "forward", [](int i) { return i; } },
+		{ "backward", [](int i) { return READERS - 1 - i; } },
+		{ "scattered", [](int i) { return (i * 37) % READERS; } },
+	};
+	for (const order_case &c : cases) {
+		SCOPED_TRACE(c.name);
+		function_builder f;
+		pseudo_t a = f.arg(1);
+		std::vector<instruction *> readers, live;
+		for (int i = 0; i < READERS; i++)
+			readers.push_back(f.emit(OP_NEG, int32, a));
+		std::vector<bool> released(READERS, false);
+		instruction *late = nullptr;
+		for (int i = 0; i < READERS; i++) {
+			int k = c.nth(i);
+			release_use(&readers[size_t(k)]->src1);
+			released[size_t(k)] = true;
+			if (i == READERS / 2)
+				late = f.emit(OP_NOT, int32, a);
+			live.clear();
+			for (int j = 0; j < READERS; j++)
+				if (!released[size_t(j)])
+					live.push_back(readers[size_t(j)]);
+			if (late)
+				live.push_back(late);
+			std::vector<instruction *> users;
+			for (pseudo_user *pu : a->users) {
+				EXPECT_EQ(*pu->userp, a);
+				users.push_back(pu->insn);
+			}
+			ASSERT_EQ(users, live) << "after " << i + 1 << " releases";
+		}
+		release_use(&late->src1);
+		EXPECT_EQ(a->users.head, nullptr);
+		EXPECT_EQ(a->users_hint, nullptr);
+	}
 }
 
 TEST(IrUses, KillUnusedResultsWalksBackwards)

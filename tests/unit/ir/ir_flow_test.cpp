@@ -229,6 +229,34 @@ TEST(IrFlow, BranchWithTwoEqualArmsKeepsItsPhiSources)
 	vrfy_flow(g.ep);
 }
 
+TEST(IrFlow, BranchWithTwoEqualArmsKeepsOneSourcePerEdge)
+{
+	// 0 -cbr-> 1, 1 ; 2 -> 1 (block 2 is reached from nowhere, which does
+	// not matter here). Block 0 fed the phi once per arm.
+	for (bool same : { true, false }) {
+		graph g(3);
+		instruction *cbr = g.cbr(0, g.arg(1), 1, 1);
+		g.br(2, 1);
+		pseudo_t second = same ? intern_constant_pseudo(7) : intern_constant_pseudo(8);
+		instruction *phi = g.phi(1, { { 0, intern_constant_pseudo(7) }, { 0, second }, { 2, intern_constant_pseudo(9) } });
+		g.ret(1, phi->target);
+		make_unconditional_branch(cbr, g.b[1]);
+		int from_top = 0, live = 0;
+		for (pseudo_t p : phi->phi_list) {
+			if (p == void_pseudo)
+				continue;
+			live++;
+			from_top += p->def->bb == g.b[0];
+		}
+		// Two sources of one value are one source; two of different
+		// values (which no pass makes) are both kept.
+		EXPECT_EQ(from_top, same ? 1 : 2);
+		EXPECT_EQ(live, same ? 2 : 3);
+		EXPECT_EQ(ptr_list_size(g.b[1]->parents), 2);
+		vrfy_flow(g.ep);
+	}
+}
+
 TEST(IrFlow, MergeResolvesPhisOfTheLowerBlock)
 {
 	graph g(2);
@@ -603,6 +631,32 @@ TEST(IrThread, SideEffectsAndUnknownValuesKeepTheirEdges)
 		EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, store ? g.b[3] : g.b[4]);
 		free_liveness_lists(g.ep);
 	}
+}
+
+TEST(IrThread, ASymbolIsANonNullAddress)
+{
+	// 0 -cbr-> 1, 2 ; 1, 2 -> 3 ; 3: phi(symbol g from 1, an argument from
+	// 2) ; cbr phi -> 4, 5. The symbol's address is never null: block 1
+	// goes straight to 4; block 2 keeps its edge.
+	static symbol g_symbol;
+	g_symbol.ident = built_in_ident("g");
+	pseudo_t sym = __alloc_pseudo(0);
+	sym->type = PSEUDO_SYM;
+	sym->symbol = &g_symbol;
+	graph g(6);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, sym }, { 2, g.arg(2) } });
+	g.cbr(3, phi->target, 4, 5);
+	g.ret(4);
+	g.ret(5);
+	track_pseudo_liveness(g.ep);
+	EXPECT_NE(thread_phi_branches(g.ep), 0);
+	EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, g.b[4]);
+	EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[3]);
+	free_liveness_lists(g.ep);
+	vrfy_flow(g.ep);
 }
 
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
