@@ -1,11 +1,78 @@
-// Typed block allocators: records are carved from 32 KiB anonymous mappings
-// by bumping an offset in the newest chunk. No record carries a header.
+// Typed block allocators: records are carved from 32 KiB chunks of anonymous
+// memory by bumping an offset in the newest chunk. No record carries a header.
 #include <sys/mman.h>
 
 #include <cstdio>
 #include <cstring>
 
 #include "units.h"
+
+namespace {
+
+// Chunks are cut from large mappings, and a dropped chunk waits on a spare
+// list for the next allocator that needs one: a run maps memory a few times
+// and never unmaps it. Mapping and unmapping every chunk on its own costs a
+// system call each and page-table work that the kernel serialises across
+// the many checkers a build runs at once.
+struct spare_chunk {
+	spare_chunk *next;
+	size_t dirty;   // bytes from the chunk's start that may be nonzero
+};
+spare_chunk *spare_chunks;
+char *piece_next, *piece_end;   // the part of the newest mapping not yet cut
+size_t next_piece_size = size_t(1) << 20;
+constexpr size_t largest_piece = size_t(16) << 20;
+
+void *map_anonymous(size_t size)
+{
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	return p == MAP_FAILED ? nullptr : p;
+}
+
+// A chunk from the spare list, cleared again, or a fresh one from a piece.
+void *take_chunk()
+{
+	if (spare_chunk *spare = spare_chunks) {
+		spare_chunks = spare->next;
+		memset(spare, 0, spare->dirty > sizeof *spare ? spare->dirty : sizeof *spare);
+		return spare;
+	}
+	if (piece_next == piece_end) {
+		void *piece = map_anonymous(next_piece_size);
+		if (!piece)   // no room for a large piece may still leave room for a chunk
+			return map_anonymous(CHUNK_SIZE);
+		piece_next = static_cast<char *>(piece);
+		piece_end = piece_next + next_piece_size;
+		if (next_piece_size < largest_piece)
+			next_piece_size *= 2;
+	}
+	void *chunk = piece_next;
+	piece_next += CHUNK_SIZE;
+	return chunk;
+}
+
+void check_chunk(void *address, size_t size)
+{
+	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
+		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
+}
+
+// Gives a chunk back; only its first `dirty` bytes may have been written.
+void release_chunk(void *chunk, size_t dirty)
+{
+	if (!chunks_are_reused) {
+		// Under the sanitizers a record used after its allocator was
+		// dropped must fault, so the chunk goes back to the system.
+		munmap(chunk, CHUNK_SIZE);
+		return;
+	}
+	spare_chunk *spare = static_cast<spare_chunk *>(chunk);
+	spare->next = spare_chunks;
+	spare->dirty = dirty;
+	spare_chunks = spare;
+}
+
+} // namespace
 
 // Every record an allocator hands out is zero-filled: fresh chunks come from
 // anonymous mappings, reused records are cleared here.
@@ -27,7 +94,7 @@ void *allocate(allocator *a, size_t size)
 			die("out of memory");
 		size_t header = (sizeof(alloc_blob) + a->alignment - 1) & ~size_t(a->alignment - 1);
 		if (rounded > a->chunk_size - header) {
-			munmap(chunk, a->chunk_size);
+			release_chunk(chunk, 0);
 			die("alloc too big");
 		}
 		a->total_bytes += a->chunk_size;
@@ -54,7 +121,8 @@ void drop_all_allocations(allocator *a)
 	alloc_blob *blob = a->blobs;
 	while (blob) {
 		alloc_blob *next = blob->next;
-		unmap_chunk(blob, a->chunk_size);
+		check_chunk(blob, a->chunk_size);
+		release_chunk(blob, sizeof *blob + blob->next_offset);
 		blob = next;
 	}
 	a->blobs = nullptr;
@@ -93,15 +161,15 @@ void *map_chunk(size_t size)
 {
 	if (size & ~size_t(CHUNK_SIZE))
 		die("internal error: bad allocation size (%lu bytes)", (unsigned long)size);
-	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-	return p == MAP_FAILED ? nullptr : p;
+	if (!size)
+		return nullptr;   // the system maps nothing empty
+	return chunks_are_reused ? take_chunk() : map_anonymous(size);
 }
 
 void unmap_chunk(void *address, size_t size)
 {
-	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
-		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
-	munmap(address, size);
+	check_chunk(address, size);
+	release_chunk(address, size);
 }
 
 // The allocator instances whose records this subsystem owns; the records of

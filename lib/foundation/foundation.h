@@ -83,6 +83,14 @@ struct allocator_stats {
 
 enum : uint32_t { CHUNK_SIZE = 32768 };
 
+// A dropped chunk is kept for the next allocation, cleared again; under
+// AddressSanitizer it goes back to the system, so that a stale record faults.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool chunks_are_reused = false;
+#else
+constexpr bool chunks_are_reused = true;
+#endif
+
 void *allocate(allocator *a, size_t size);
 void free_one_entry(allocator *a, void *record);
 void drop_all_allocations(allocator *a);
