@@ -75,8 +75,9 @@ void release_chunk(void *chunk, size_t dirty)
 } // namespace
 
 // Every record an allocator hands out is zero-filled: fresh chunks come from
-// anonymous mappings, reused records are cleared here.
-void *allocate(allocator *a, size_t size)
+// anonymous mappings or are cleared when reused, records from the free list
+// are cleared here.
+void *allocate_slow(allocator *a, size_t size)
 {
 	if (void *record = a->free_list) {
 		a->free_list = *static_cast<void **>(record);

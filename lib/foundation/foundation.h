@@ -91,7 +91,22 @@ constexpr bool chunks_are_reused = false;
 constexpr bool chunks_are_reused = true;
 #endif
 
-void *allocate(allocator *a, size_t size);
+// allocate() for the common case, a record carved from the newest chunk, is
+// inline; the free list and new chunks take the call.
+void *allocate_slow(allocator *a, size_t size);
+inline void *allocate(allocator *a, size_t size)
+{
+	alloc_blob *blob = a->blobs;
+	size_t rounded = (size + a->alignment - 1) & ~size_t(a->alignment - 1);
+	if (a->free_list || !blob || blob->bytes_left < rounded)
+		return allocate_slow(a, size);
+	a->allocations++;
+	a->useful_bytes += size;
+	char *record = reinterpret_cast<char *>(blob + 1) + blob->next_offset;
+	blob->bytes_left -= uint32_t(rounded);
+	blob->next_offset += uint32_t(rounded);
+	return record;
+}
 void free_one_entry(allocator *a, void *record);
 void drop_all_allocations(allocator *a);
 void protect_allocations(allocator *a);
