@@ -48,6 +48,12 @@ void *take_chunk()
 	}
 	void *chunk = piece_next;
 	piece_next += CHUNK_SIZE;
+#ifdef MADV_POPULATE_WRITE
+	// A new chunk is written from its start at once; taking its pages in
+	// one call costs the kernel far less than a fault for each of them.
+	// Kernels without the request fault the pages in as usual.
+	madvise(chunk, CHUNK_SIZE, MADV_POPULATE_WRITE);
+#endif
 	return chunk;
 }
 
