@@ -361,13 +361,13 @@ inline int next_input_char(scan_state *state)
 // reader stands.
 inline position reader_position(const scan_state *state)
 {
-	position pos{};
-	pos.stream = unsigned(state->stream) & STREAM_NONE;
-	pos.newline = state->newline != 0;
-	pos.whitespace = state->whitespace != 0;
-	pos.column = unsigned(state->column) & 1023;
-	pos.line = unsigned(state->line) & 0x7fffffff;
-	return pos;
+	return position{ .type = 0,
+		         .stream = unsigned(state->stream) & STREAM_NONE,
+		         .newline = state->newline != 0,
+		         .whitespace = state->whitespace != 0,
+		         .column = unsigned(state->column) & 1023,
+		         .line = unsigned(state->line) & 0x7fffffff,
+		         .noexpand = 0 };
 }
 
 // ---------------------------------------------------------------------------
