@@ -30,7 +30,7 @@ void *map_anonymous(size_t size)
 }
 
 // A chunk from the spare list, cleared again, or a fresh one from a piece.
-void *take_chunk()
+void *take_chunk(bool populate)
 {
 	if (spare_chunk *spare = spare_chunks) {
 		spare_chunks = spare->next;
@@ -49,13 +49,20 @@ void *take_chunk()
 	void *chunk = piece_next;
 	piece_next += CHUNK_SIZE;
 #ifdef MADV_POPULATE_WRITE
-	// A new chunk is written from its start at once; taking its pages in
-	// one call costs the kernel far less than a fault for each of them.
-	// Kernels without the request fault the pages in as usual.
-	madvise(chunk, CHUNK_SIZE, MADV_POPULATE_WRITE);
+	// Taking the pages in with one call costs the kernel far less than a
+	// fault for each of them. Kernels without the request fault them in.
+	if (populate)
+		madvise(chunk, CHUNK_SIZE, MADV_POPULATE_WRITE);
+#else
+	(void)populate;
 #endif
 	return chunk;
 }
+
+// An allocator that has filled this much will fill its next chunk too, so
+// that chunk's pages are taken in at once. A smaller one may leave most of
+// its newest chunk unused, and its pages come one fault at a time.
+constexpr uint64_t busy_allocator_bytes = 32 * uint64_t(CHUNK_SIZE);
 
 void check_chunk(void *address, size_t size)
 {
@@ -78,6 +85,14 @@ void release_chunk(void *chunk, size_t dirty)
 	spare_chunks = spare;
 }
 
+// A new chunk for the allocator; map_chunk checks the size.
+void *new_chunk(const allocator *a)
+{
+	if (!chunks_are_reused || a->chunk_size != CHUNK_SIZE)
+		return map_chunk(a->chunk_size);
+	return take_chunk(a->total_bytes >= busy_allocator_bytes);
+}
+
 } // namespace
 
 // Every record an allocator hands out is zero-filled: fresh chunks come from
@@ -96,7 +111,7 @@ void *allocate_slow(allocator *a, size_t size)
 
 	alloc_blob *blob = a->blobs;
 	if (!blob || blob->bytes_left < rounded) {
-		void *chunk = map_chunk(a->chunk_size);
+		void *chunk = new_chunk(a);
 		if (!chunk)
 			die("out of memory");
 		size_t header = (sizeof(alloc_blob) + a->alignment - 1) & ~size_t(a->alignment - 1);
@@ -170,7 +185,7 @@ void *map_chunk(size_t size)
 		die("internal error: bad allocation size (%lu bytes)", (unsigned long)size);
 	if (!size)
 		return nullptr;   // the system maps nothing empty
-	return chunks_are_reused ? take_chunk() : map_anonymous(size);
+	return chunks_are_reused ? take_chunk(false) : map_anonymous(size);
 }
 
 void unmap_chunk(void *address, size_t size)
