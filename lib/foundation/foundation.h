@@ -339,6 +339,8 @@ int next_input_char_slow(scan_state *state);
 struct byte_set {
 	bool byte[256];
 };
+// The bytes that leave the reader's fast path, and their table.
+constexpr unsigned char reader_special_bytes[] = { '\t', '\n', '\r', '\\' };
 extern const byte_set reader_special;
 
 // Called once per character: every byte but tab, newline, carriage return

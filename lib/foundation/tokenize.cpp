@@ -6,6 +6,9 @@
 // character constants and strings keep their text as written.
 
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -449,6 +452,32 @@ static int scan_ident(scan_state *s, position pos, int c)
 	return c;
 }
 
+// The first byte from p on that is a '*' or special to the reader, or end.
+// Comments are long runs of plain bytes: 16 at a time where the machine has
+// vectors of 16 bytes.
+static const unsigned char *comment_stop(const unsigned char *p, const unsigned char *end)
+{
+#ifdef __SSE2__
+	static_assert(std::size(reader_special_bytes) == 4);
+	const __m128i star = _mm_set1_epi8('*');
+	const __m128i s0 = _mm_set1_epi8(char(reader_special_bytes[0]));
+	const __m128i s1 = _mm_set1_epi8(char(reader_special_bytes[1]));
+	const __m128i s2 = _mm_set1_epi8(char(reader_special_bytes[2]));
+	const __m128i s3 = _mm_set1_epi8(char(reader_special_bytes[3]));
+	for (; end - p >= 16; p += 16) {
+		__m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+		__m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, star), _mm_cmpeq_epi8(v, s0)),
+		                           _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, s1), _mm_cmpeq_epi8(v, s2)),
+		                                        _mm_cmpeq_epi8(v, s3)));
+		if (int mask = _mm_movemask_epi8(hit))
+			return p + __builtin_ctz(unsigned(mask));
+	}
+#endif
+	while (p < end && !reader_special.byte[*p] && *p != '*')
+		p++;
+	return p;
+}
+
 // A comment makes no token: the flags taken for it go back to the reader.
 // Newlines inside a block comment do not count as a newline before the next
 // token, and the comment itself is not white space.
@@ -462,10 +491,7 @@ static int skip_block_comment(scan_state *s, position pos)
 		// the comment; special bytes are the reader's.
 		if (prev != '*') {
 			byte_run run = plain_bytes_ahead(s, SIZE_MAX);
-			const unsigned char *p = run.start;
-			while (p < run.end && !reader_special.byte[*p] && *p != '*')
-				p++;
-			take_plain_bytes(s, run.start, p);
+			take_plain_bytes(s, run.start, comment_stop(run.start, run.end));
 		}
 		int c = next_input_char(s);
 		if (c == -1) {

@@ -385,6 +385,32 @@ TEST_F(Scanner, RunsAcrossReadBlocks)
 	}
 }
 
+// Block comments are skipped many bytes at a time; one byte that matters
+// (a newline, a tab, a splice, a lone star) at every offset of a long
+// comment still moves the position of the token behind it.
+TEST_F(Scanner, LongCommentsKeepLinesAndColumns)
+{
+	struct row {
+		const char *piece;
+		int lines;   // lines the piece adds
+	};
+	const row rows[] = { { "\n", 1 }, { "\t", 0 }, { "\\\n", 1 }, { "*", 0 }, { "**", 0 } };
+	for (const row &r : rows) {
+		for (int k = 0; k <= 40; k++) {
+			std::string text = "/*" + std::string(k, 'a') + r.piece + std::string(20, 'b') + "*/x";
+			int column;
+			if (r.lines)
+				column = 20 + 2 + 1;
+			else if (r.piece[0] == '\t')
+				column = (2 + k) + 8 - (2 + k) % 8 + 20 + 2 + 1;
+			else
+				column = 2 + k + int(strlen(r.piece)) + 20 + 2 + 1;
+			std::string expected = "x@" + std::to_string(1 + r.lines) + ":" + std::to_string(column) + "/nl";
+			EXPECT_EQ(positions(scan(text)), expected) << "piece " << r.piece << " at " << k;
+		}
+	}
+}
+
 TEST_F(Scanner, TabstopSetsColumns)
 {
 	struct row {
