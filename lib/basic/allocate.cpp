@@ -1,5 +1,5 @@
-// Typed block allocators: records are carved from 32 KiB anonymous mappings
-// by bumping an offset in the newest chunk. No record carries a header.
+// Typed block allocators: records are carved from 32 KiB chunks of anonymous
+// memory by bumping an offset in the newest chunk. No record carries a header.
 #include <sys/mman.h>
 
 #include <cstdio>
@@ -8,9 +8,98 @@
 
 #include "basic/basic.h"
 
+namespace {
+
+// Chunks are cut from large mappings, and a dropped chunk waits on a spare
+// list for the next allocator that needs one: a run maps memory a few times
+// and never unmaps it. Mapping and unmapping every chunk on its own costs a
+// system call each and page-table work that the kernel serialises across
+// the many checkers a build runs at once.
+struct spare_chunk {
+	spare_chunk *next;
+	size_t dirty;   // bytes from the chunk's start that may be nonzero
+};
+spare_chunk *spare_chunks;
+char *piece_next, *piece_end;   // the part of the newest mapping not yet cut
+size_t next_piece_size = size_t(1) << 20;
+constexpr size_t largest_piece = size_t(16) << 20;
+
+void *map_anonymous(size_t size)
+{
+	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+	return p == MAP_FAILED ? nullptr : p;
+}
+
+// A chunk from the spare list, cleared again, or a fresh one from a piece.
+void *take_chunk(bool populate)
+{
+	if (spare_chunk *spare = spare_chunks) {
+		spare_chunks = spare->next;
+		memset(spare, 0, spare->dirty > sizeof *spare ? spare->dirty : sizeof *spare);
+		return spare;
+	}
+	if (piece_next == piece_end) {
+		void *piece = map_anonymous(next_piece_size);
+		if (!piece)   // no room for a large piece may still leave room for a chunk
+			return map_anonymous(CHUNK_SIZE);
+		piece_next = static_cast<char *>(piece);
+		piece_end = piece_next + next_piece_size;
+		if (next_piece_size < largest_piece)
+			next_piece_size *= 2;
+	}
+	void *chunk = piece_next;
+	piece_next += CHUNK_SIZE;
+#ifdef MADV_POPULATE_WRITE
+	// Taking the pages in with one call costs the kernel far less than a
+	// fault for each of them. Kernels without the request fault them in.
+	if (populate)
+		madvise(chunk, CHUNK_SIZE, MADV_POPULATE_WRITE);
+#else
+	(void)populate;
+#endif
+	return chunk;
+}
+
+// An allocator that has filled this much will fill its next chunk too, so
+// that chunk's pages are taken in at once. A smaller one may leave most of
+// its newest chunk unused, and its pages come one fault at a time.
+constexpr uint64_t busy_allocator_bytes = 32 * uint64_t(CHUNK_SIZE);
+
+void check_chunk(void *address, size_t size)
+{
+	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
+		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
+}
+
+// Gives a chunk back; only its first `dirty` bytes may have been written.
+void release_chunk(void *chunk, size_t dirty)
+{
+	if (!chunks_are_reused) {
+		// Under the sanitizers a record used after its allocator was
+		// dropped must fault, so the chunk goes back to the system.
+		munmap(chunk, CHUNK_SIZE);
+		return;
+	}
+	spare_chunk *spare = static_cast<spare_chunk *>(chunk);
+	spare->next = spare_chunks;
+	spare->dirty = dirty;
+	spare_chunks = spare;
+}
+
+// A new chunk for the allocator; map_chunk checks the size.
+void *new_chunk(const allocator *a)
+{
+	if (!chunks_are_reused || a->chunk_size != CHUNK_SIZE)
+		return map_chunk(a->chunk_size);
+	return take_chunk(a->total_bytes >= busy_allocator_bytes);
+}
+
+} // namespace
+
 // Every record an allocator hands out is zero-filled: fresh chunks come from
-// anonymous mappings, reused records are cleared here.
-void *allocate(allocator *a, size_t size)
+// anonymous mappings or are cleared when reused, records from the free list
+// are cleared here.
+void *allocate_slow(allocator *a, size_t size)
 {
 	if (void *record = a->free_list) {
 		a->free_list = *static_cast<void **>(record);
@@ -23,12 +112,12 @@ void *allocate(allocator *a, size_t size)
 
 	alloc_blob *blob = a->blobs;
 	if (!blob || blob->bytes_left < rounded) {
-		void *chunk = map_chunk(a->chunk_size);
+		void *chunk = new_chunk(a);
 		if (!chunk)
 			die("out of memory");
 		size_t header = (sizeof(alloc_blob) + a->alignment - 1) & ~size_t(a->alignment - 1);
 		if (rounded > a->chunk_size - header) {
-			munmap(chunk, a->chunk_size);
+			release_chunk(chunk, 0);
 			die("alloc too big");
 		}
 		a->total_bytes += a->chunk_size;
@@ -55,7 +144,8 @@ void drop_all_allocations(allocator *a)
 	alloc_blob *blob = a->blobs;
 	while (blob) {
 		alloc_blob *next = blob->next;
-		unmap_chunk(blob, a->chunk_size);
+		check_chunk(blob, a->chunk_size);
+		release_chunk(blob, sizeof *blob + blob->next_offset);
 		blob = next;
 	}
 	a->blobs = nullptr;
@@ -123,34 +213,19 @@ void get_allocator_stats(allocator *a, allocator_stats *out)
 	out->useful_bytes = a->useful_bytes;
 }
 
-// Chunks given back are kept for the next ones asked for: a run that drops
-// each file's records maps its memory once, and giving a chunk back costs
-// no system call (unmapping is slow, above all in virtual machines). The
-// list is linked through each chunk's first word.
-static void *spare_chunks;
-
 void *map_chunk(size_t size)
 {
 	if (size & ~size_t(CHUNK_SIZE))
 		die("internal error: bad allocation size (%lu bytes)", (unsigned long)size);
-	if (void *chunk = spare_chunks; chunk && size == CHUNK_SIZE) {
-		spare_chunks = *static_cast<void **>(chunk);
-		memset(chunk, 0, size);   // as fresh from the system
-		return chunk;
-	}
-	// Every chunk is filled soon after it is mapped: its pages are brought
-	// in by the one call instead of one page fault each.
-	void *p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE,
-	               -1, 0);
-	return p == MAP_FAILED ? nullptr : p;
+	if (!size)
+		return nullptr;   // the system maps nothing empty
+	return chunks_are_reused ? take_chunk(false) : map_anonymous(size);
 }
 
 void unmap_chunk(void *address, size_t size)
 {
-	if (size != CHUNK_SIZE || (reinterpret_cast<uintptr_t>(address) & 512))
-		die("internal error: bad blob free (%lu bytes at %p)", (unsigned long)size, address);
-	*static_cast<void **>(address) = spare_chunks;
-	spare_chunks = address;
+	check_chunk(address, size);
+	release_chunk(address, size);
 }
 
 // The allocator instances of the pointer lists, raw bytes, tokens,

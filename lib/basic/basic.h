@@ -78,7 +78,30 @@ struct allocator_stats {
 
 enum : uint32_t { CHUNK_SIZE = 32768 };
 
-void *allocate(allocator *a, size_t size);
+// A dropped chunk is kept for the next allocation, cleared again; under
+// AddressSanitizer it goes back to the system, so that a stale record faults.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool chunks_are_reused = false;
+#else
+constexpr bool chunks_are_reused = true;
+#endif
+
+// allocate() for the common case, a record carved from the newest chunk, is
+// inline; the free list and new chunks take the call.
+void *allocate_slow(allocator *a, size_t size);
+inline void *allocate(allocator *a, size_t size)
+{
+	alloc_blob *blob = a->blobs;
+	size_t rounded = (size + a->alignment - 1) & ~size_t(a->alignment - 1);
+	if (a->free_list || !blob || blob->bytes_left < rounded)
+		return allocate_slow(a, size);
+	a->allocations++;
+	a->useful_bytes += size;
+	char *record = reinterpret_cast<char *>(blob + 1) + blob->next_offset;
+	blob->bytes_left -= uint32_t(rounded);
+	blob->next_offset += uint32_t(rounded);
+	return record;
+}
 void free_one_entry(allocator *a, void *record);
 void drop_all_allocations(allocator *a);
 void protect_allocations(allocator *a);
@@ -244,6 +267,8 @@ int next_input_char_slow(scan_state *state);
 struct byte_set {
 	bool byte[256];
 };
+// The bytes that leave the reader's fast path, and their table.
+constexpr unsigned char reader_special_bytes[] = { '\t', '\n', '\r', '\\' };
 extern const byte_set reader_special;
 
 // Called once per character: every byte but tab, newline, carriage return
@@ -266,13 +291,13 @@ inline int next_input_char(scan_state *state)
 // reader stands.
 inline position reader_position(const scan_state *state)
 {
-	position pos{};
-	pos.stream = unsigned(state->stream) & STREAM_NONE;
-	pos.newline = state->newline != 0;
-	pos.whitespace = state->whitespace != 0;
-	pos.column = unsigned(state->column) & 1023;
-	pos.line = unsigned(state->line) & 0x7fffffff;
-	return pos;
+	return position{ .type = 0,
+		         .stream = unsigned(state->stream) & STREAM_NONE,
+		         .newline = state->newline != 0,
+		         .whitespace = state->whitespace != 0,
+		         .column = unsigned(state->column) & 1023,
+		         .line = unsigned(state->line) & 0x7fffffff,
+		         .noexpand = 0 };
 }
 
 // ---------------------------------------------------------------------------

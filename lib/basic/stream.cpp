@@ -114,7 +114,7 @@ int stream_prev(int nr)
 constexpr byte_set make_reader_special()
 {
 	byte_set t{};
-	for (unsigned char c : { '\t', '\n', '\r', '\\' })
+	for (unsigned char c : reader_special_bytes)
 		t.byte[c] = true;
 	return t;
 }

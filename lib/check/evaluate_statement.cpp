@@ -346,9 +346,28 @@ void promote_argument(expression **slot)
 
 } // namespace
 
+// "argument N" for the messages about argument N; made for every argument
+// checked, so without the cost of a formatted print. Overwritten by the
+// next call.
+static const char *argument_text(int n)
+{
+	static char text[32] = "argument ";
+	char digits[12];
+	int count = 0;
+	unsigned value = unsigned(n);
+	do {
+		digits[count++] = char('0' + value % 10);
+		value /= 10;
+	} while (value);
+	char *p = text + 9;
+	while (count)
+		*p++ = digits[--count];
+	*p = 0;
+	return text;
+}
+
 int check_call_arguments(symbol_list params, expression_list args)
 {
-	static char argument_text[32];
 	auto param = walk(params);
 	int count = 0;
 	for (auto it = walk(args); it; ++it) {
@@ -365,9 +384,8 @@ int check_call_arguments(symbol_list params, expression_list args)
 		if (!p || (p->flags & SYMBOL_FORCED_ARG))
 			continue;
 		examine_type_size(p);
-		snprintf(argument_text, sizeof argument_text, "argument %d", count);
 		if (!match_transparent_union(p, it.slot()))
-			check_assignment_type(arg, p, it.slot(), argument_text);
+			check_assignment_type(arg, p, it.slot(), argument_text(count));
 	}
 	return 1;
 }

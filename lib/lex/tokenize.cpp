@@ -6,6 +6,9 @@
 // character constants and strings keep their text as written.
 
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -273,6 +276,45 @@ void report_identifier_stats()
 // read) and returns the first character after the token: one character of
 // look-ahead, -1 at the end of the input.
 
+// Runs of plain bytes are taken straight from the reader's block: bytes that
+// its fast path would hand out one by one, each moving the column by one.
+// The scanner's inner loops (names, blanks, comments) skip the call per byte
+// this way; whatever ends a run goes through next_input_char as before.
+struct byte_run {
+	const unsigned char *start;
+	const unsigned char *end;   // at most the end of the block
+};
+
+// Names and numbers are made of plain bytes.
+static_assert(char_class[uint8_t('\t')] == 0 && char_class[uint8_t('\n')] == 0 &&
+              char_class[uint8_t('\r')] == 0 && char_class[uint8_t('\\')] == 0);
+
+static inline byte_run plain_bytes_ahead(const scan_state *s, size_t limit)
+{
+	const unsigned char *start = s->buffer + s->offset;
+	size_t left = size_t(s->size - s->offset);
+	return { start, start + (left < limit ? left : limit) };
+}
+
+static inline void take_plain_bytes(scan_state *s, const unsigned char *start, const unsigned char *stop)
+{
+	int n = int(stop - start);
+	s->offset += n;
+	s->column += n;
+}
+
+// Takes the run of plain bytes for which keep() holds; keep() must be false
+// for the reader's special bytes.
+template <class Keep>
+static inline void skip_plain_bytes(scan_state *s, Keep keep)
+{
+	byte_run run = plain_bytes_ahead(s, SIZE_MAX);
+	const unsigned char *p = run.start;
+	while (p < run.end && keep(*p))
+		p++;
+	take_plain_bytes(s, run.start, p);
+}
+
 static token *add_token(scan_state *s, position pos, unsigned type)
 {
 	token *t = __alloc_token(0);
@@ -388,17 +430,51 @@ static int scan_ident(scan_state *s, position pos, int c)
 	unsigned length = 1;
 	uint32_t hash = uint8_t(c);
 	name[0] = char(c);
-	c = next_input_char(s);
-	while (length < MAX_IDENT_SCAN && (cclass(c) & (CC_LETTER | CC_DIGIT))) {
+	for (;;) {
+		byte_run run = plain_bytes_ahead(s, MAX_IDENT_SCAN - length);
+		const unsigned char *p = run.start;
+		for (; p < run.end && (cclass(*p) & (CC_LETTER | CC_DIGIT)); p++) {
+			name[length++] = char(*p);
+			hash = ident_hash_step(hash, *p);
+		}
+		take_plain_bytes(s, run.start, p);
+		c = next_input_char(s);
+		if (length >= MAX_IDENT_SCAN || !(cclass(c) & (CC_LETTER | CC_DIGIT)))
+			break;
 		name[length++] = char(c);
 		hash = ident_hash_step(hash, uint8_t(c));
-		c = next_input_char(s);
 	}
 	// L'x' and L"x": the L belongs to the wide constant.
 	if (length == 1 && name[0] == 'L' && (c == '\'' || c == '"'))
 		return scan_constant(s, pos, c, c == '"' ? TOKEN_WIDE_STRING : TOKEN_WIDE_CHAR);
 	add_token(s, pos, TOKEN_IDENT)->ident = intern(name, length, hash);
 	return c;
+}
+
+// The first byte from p on that is a '*' or special to the reader, or end.
+// Comments are long runs of plain bytes: 16 at a time where the machine has
+// vectors of 16 bytes.
+static const unsigned char *comment_stop(const unsigned char *p, const unsigned char *end)
+{
+#ifdef __SSE2__
+	static_assert(std::size(reader_special_bytes) == 4);
+	const __m128i star = _mm_set1_epi8('*');
+	const __m128i s0 = _mm_set1_epi8(char(reader_special_bytes[0]));
+	const __m128i s1 = _mm_set1_epi8(char(reader_special_bytes[1]));
+	const __m128i s2 = _mm_set1_epi8(char(reader_special_bytes[2]));
+	const __m128i s3 = _mm_set1_epi8(char(reader_special_bytes[3]));
+	for (; end - p >= 16; p += 16) {
+		__m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+		__m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, star), _mm_cmpeq_epi8(v, s0)),
+		                           _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, s1), _mm_cmpeq_epi8(v, s2)),
+		                                        _mm_cmpeq_epi8(v, s3)));
+		if (int mask = _mm_movemask_epi8(hit))
+			return p + __builtin_ctz(unsigned(mask));
+	}
+#endif
+	while (p < end && !reader_special.byte[*p] && *p != '*')
+		p++;
+	return p;
 }
 
 // A comment makes no token: the flags taken for it go back to the reader.
@@ -410,6 +486,12 @@ static int skip_block_comment(scan_state *s, position pos)
 	s->whitespace = pos.whitespace;
 	int prev = 0;
 	for (;;) {
+		// Unless a '*' came last, the bytes up to the next '*' cannot end
+		// the comment; special bytes are the reader's.
+		if (prev != '*') {
+			byte_run run = plain_bytes_ahead(s, SIZE_MAX);
+			take_plain_bytes(s, run.start, comment_stop(run.start, run.end));
+		}
 		int c = next_input_char(s);
 		if (c == -1) {
 			warning(reader_position(s), "End of file in the middle of a comment");
@@ -430,9 +512,10 @@ static int skip_line_comment(scan_state *s, position pos)
 	s->newline = pos.newline;
 	s->whitespace = pos.whitespace;
 	int c;
-	do
+	do {
+		skip_plain_bytes(s, [](unsigned char b) { return !reader_special.byte[b]; });
 		c = next_input_char(s);
-	while (c != '\n' && c != -1);
+	} while (c != '\n' && c != -1);
 	return c == -1 ? -1 : next_input_char(s);
 }
 
@@ -510,6 +593,7 @@ static token *scan_stream(scan_state *s, token *after_end, token **end)
 	while (c != -1) {
 		if (is_space(c)) {
 			s->whitespace = 1;
+			skip_plain_bytes(s, [](unsigned char b) { return b == ' '; });
 			c = next_input_char(s);
 			continue;
 		}

@@ -13,6 +13,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "parse/parse.h"
@@ -75,6 +76,51 @@ constexpr int BINARY_LEVELS = int(std::size(binary_levels));
 
 constexpr binary_level comma_level = { { ',' }, EXPR_SEQUENCE };
 
+// Operator codes are characters and the codes from SPECIAL_BASE on.
+constexpr int OPERATOR_CODES = SPECIAL_BASE + SPECIAL_COUNT;
+
+// Per operator code: its binary level (-1 for none), and whether it
+// assigns or is a prefix operator.
+struct operator_facts {
+	signed char binary_level;
+	bool assigns;
+	bool prefix;
+};
+
+constexpr auto operator_table = [] {
+	struct {
+		operator_facts row[OPERATOR_CODES];
+	} t{};
+	for (operator_facts &f : t.row)
+		f.binary_level = -1;
+	for (int level = 0; level < BINARY_LEVELS; level++)
+		for (int i = 0; binary_levels[level].ops[i]; i++)
+			t.row[binary_levels[level].ops[i]].binary_level = static_cast<signed char>(level);
+	for (int code : { int('='), int(SPECIAL_PLUS_ASSIGN), int(SPECIAL_MINUS_ASSIGN),
+	                  int(SPECIAL_STAR_ASSIGN), int(SPECIAL_SLASH_ASSIGN), int(SPECIAL_PERCENT_ASSIGN),
+	                  int(SPECIAL_AMP_ASSIGN), int(SPECIAL_BAR_ASSIGN), int(SPECIAL_CARET_ASSIGN),
+	                  int(SPECIAL_LESS_LESS_ASSIGN), int(SPECIAL_GREATER_GREATER_ASSIGN) })
+		t.row[code].assigns = true;
+	for (int code : { int(SPECIAL_PLUS_PLUS), int(SPECIAL_MINUS_MINUS), int('&'), int('*'), int('+'),
+	                  int('-'), int('~'), int('!') })
+		t.row[code].prefix = true;
+	return t;
+}();
+
+// The facts of the operator that tok is, or null when it is none.
+const operator_facts *operator_of(const token *tok)
+{
+	if (token_type_of(tok) != TOKEN_SPECIAL || unsigned(tok->special) >= unsigned(OPERATOR_CODES))
+		return nullptr;
+	return &operator_table.row[tok->special];
+}
+
+int binary_level_of(const token *tok)
+{
+	const operator_facts *f = operator_of(tok);
+	return f ? f->binary_level : -1;
+}
+
 bool is_level_operator(const token *tok, const binary_level &level)
 {
 	if (token_type_of(tok) != TOKEN_SPECIAL)
@@ -117,14 +163,40 @@ token *binary_loop(token *tok, subtree *out, int depth, const binary_level &leve
 // logical-or-expression = logical-and-expression ("||" logical-and-expression)*
 // ... down to
 // multiplicative-expression = cast-expression (("*" | "/" | "%") cast-expression)*
+//
+// One loop climbs the levels from `level` down to the tightest: after a
+// node of some level, only operators of that level or looser ones may follow
+// (tighter ones were taken by its right operand); a missing right operand
+// ends its level, as if each level had a loop of its own.
 token *binary(token *tok, subtree *out, int depth, int level)
 {
-	return binary_loop(tok, out, depth, binary_levels[level],
-	                   [level](token *t, subtree *o, int d) {
-		                   if (level + 1 < BINARY_LEVELS)
-			                   return binary(t, o, d, level + 1);
-		                   return cast(t, o, d);
-	                   });
+	tok = cast(tok, out, depth);
+	if (!out->expr)
+		return tok;
+	int tightest = BINARY_LEVELS - 1;
+	for (;;) {
+		int op_level = binary_level_of(tok);
+		if (op_level < level || op_level > tightest)
+			return tok;
+		token *op = tok;
+		subtree right = { nullptr, 0 };
+		check_nesting(op, depth + 1);
+		tok = binary(op->next, &right, depth + 1, op_level + 1);
+		if (!right.expr) {
+			corvel_error(op->next->pos, "No right hand side of '%s'-expression",
+			             show_special(op->special));
+			tightest = op_level - 1;
+			continue;
+		}
+		int height = height_above(*out, right);
+		check_nesting(op, height);
+		expression *node = alloc_expression(op->pos, binary_levels[op_level].kind);
+		node->op = op->special;
+		node->left = out->expr;
+		node->right = right.expr;
+		*out = { node, height };
+		tightest = op_level;
+	}
 }
 
 // expression = assignment-expression ("," assignment-expression)*
@@ -137,11 +209,8 @@ token *comma(token *tok, subtree *out, int depth)
 token *assignment(token *tok, subtree *out, int depth)
 {
 	tok = conditional(tok, out, depth);
-	if (!out->expr || token_type_of(tok) != TOKEN_SPECIAL ||
-	    !op_in_list(tok->special, '=', SPECIAL_PLUS_ASSIGN, SPECIAL_MINUS_ASSIGN,
-	                SPECIAL_STAR_ASSIGN, SPECIAL_SLASH_ASSIGN, SPECIAL_PERCENT_ASSIGN,
-	                SPECIAL_AMP_ASSIGN, SPECIAL_BAR_ASSIGN, SPECIAL_CARET_ASSIGN,
-	                SPECIAL_LESS_LESS_ASSIGN, SPECIAL_GREATER_GREATER_ASSIGN, 0))
+	const operator_facts *facts = operator_of(tok);
+	if (!out->expr || !facts || !facts->assigns)
 		return tok;
 	token *op = tok;
 	expression *node = alloc_expression(op->pos, EXPR_ASSIGN);
@@ -356,9 +425,8 @@ token *unary(token *tok, subtree *out, int depth)
 		return label_address(tok, out);
 	if (const size_operator *row = find_size_operator(tok))
 		return size_expression(tok, out, depth, *row);
-	if (token_type_of(tok) != TOKEN_SPECIAL ||
-	    !op_in_list(tok->special, SPECIAL_PLUS_PLUS, SPECIAL_MINUS_MINUS, '&', '*', '+', '-', '~',
-	                '!', 0))
+	const operator_facts *facts = operator_of(tok);
+	if (!facts || !facts->prefix)
 		return postfix(tok, out, depth, { nullptr, 0 });
 	token *op = tok;
 	check_nesting(op, depth + 1);

@@ -26,6 +26,8 @@ config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-li
 ir_listing = os.path.join(build_dir, 'ir-listing')
 if lit_config.params.get('ir_validate', '0') not in ('', '0'):
     ir_listing += ' -vir'
+    # This run goes beside the plain one: its temporary files go elsewhere.
+    config.test_exec_root = os.path.join(tools_dir, 'lit-ir-validate')
 config.substitutions.append(('%ir-listing', ir_listing))
 config.substitutions.append(('%unssa-listing', os.path.join(build_dir, 'unssa-listing')))
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))

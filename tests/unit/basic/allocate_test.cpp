@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "test_support.h"
 
@@ -218,6 +220,52 @@ TEST(Allocator, ChunkSizeChecks)
 	EXPECT_EXIT(unmap_chunk(static_cast<char *>(chunk) + 512, 32768), testing::ExitedWithCode(1),
 	            "internal error: bad blob free \\(32768 bytes at");
 	unmap_chunk(chunk, 32768);
+}
+
+// A dropped allocator's chunks serve later allocations (except under
+// AddressSanitizer), and come back as zero-filled as fresh ones, however
+// much of each was written.
+TEST(Allocator, DroppedChunksComeBackZeroFilled)
+{
+	struct row {
+		size_t record;
+		int count;
+	} rows[] = { { 40, 10 }, { 4096, 20 }, { 32768 - 16, 3 } };
+	for (const row &r : rows) {
+		allocator a = make_allocator(8);
+		for (int i = 0; i < r.count; i++)
+			memset(allocate(&a, r.record), 0xab, r.record);
+		int chunks = int(a.total_bytes / CHUNK_SIZE);
+		std::vector<char *> old;
+		for (alloc_blob *blob = a.blobs; blob; blob = blob->next)
+			old.push_back(reinterpret_cast<char *>(blob));
+		drop_all_allocations(&a);
+
+		allocator b = make_allocator(8);
+		for (int i = 0; i < chunks; i++) {
+			char *whole = static_cast<char *>(allocate(&b, 32768 - 16));
+			EXPECT_TRUE(all_zero(whole, 32768 - 16)) << r.record;
+			if (chunks_are_reused) {
+				EXPECT_NE(std::find(old.begin(), old.end(), whole - 16), old.end()) << r.record;
+			}
+		}
+		drop_all_allocations(&b);
+	}
+}
+
+TEST(Allocator, UnmappedChunkComesBackZeroFilled)
+{
+	char *chunk = static_cast<char *>(map_chunk(32768));
+	ASSERT_NE(chunk, nullptr);
+	memset(chunk, 0xcd, 32768);
+	unmap_chunk(chunk, 32768);
+	char *again = static_cast<char *>(map_chunk(32768));
+	ASSERT_NE(again, nullptr);
+	EXPECT_TRUE(all_zero(again, 32768));
+	if (chunks_are_reused) {
+		EXPECT_EQ(again, chunk);
+	}
+	unmap_chunk(again, 32768);
 }
 
 TEST(Allocator, StatsAndReport)

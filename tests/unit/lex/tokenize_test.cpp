@@ -352,6 +352,65 @@ TEST_F(Scanner, CommentsAndFlags)
 	}
 }
 
+// Names, blanks and comments are taken in runs within one read block; each
+// row puts its text across the end of the first block (`first` bytes of it
+// in the first block), behind newlines that fill the rest of that block.
+TEST_F(Scanner, RunsAcrossReadBlocks)
+{
+	struct row {
+		const char *what;
+		std::string text;
+		size_t first;
+		std::string expected;   // positions; "L" stands for the text's line
+	};
+	const std::string q300(300, 'q');
+	const row rows[] = {
+		{ "identifier", "abcdef;", 3, "abcdef@L:1/nl,ws 59@L:7/-" },
+		{ "star and slash apart", "/* x */y", 6, "y@L:8/nl,ws" },
+		{ "stars and slash apart", "/**/y", 3, "y@L:5/nl,ws" },
+		{ "slash first in the next block", "/* * /* x*/y", 8, "y@L:12/nl,ws" },
+		{ "line comment", "// abc def\nz", 5, "z@M:1/nl,ws" },
+		{ "blanks", "a      b", 4, "a@L:1/nl,ws b@L:8/ws" },
+		{ "long identifier", q300, 100, q300.substr(0, 256) + "@L:1/nl,ws " + q300.substr(256) + "@L:257/-" },
+	};
+	for (const row &r : rows) {
+		SCOPED_TRACE(r.what);
+		size_t pad = SCAN_BUFFER_SIZE - r.first;
+		std::string expected = r.expected;
+		for (size_t at; (at = expected.find("@L:")) != std::string::npos;)
+			expected.replace(at, 3, "@" + std::to_string(pad + 1) + ":");
+		for (size_t at; (at = expected.find("@M:")) != std::string::npos;)
+			expected.replace(at, 3, "@" + std::to_string(pad + 2) + ":");
+		EXPECT_EQ(positions(scan_file(std::string(pad, '\n') + r.text + "\n", "runs.c")), expected);
+	}
+}
+
+// Block comments are skipped many bytes at a time; one byte that matters
+// (a newline, a tab, a splice, a lone star) at every offset of a long
+// comment still moves the position of the token behind it.
+TEST_F(Scanner, LongCommentsKeepLinesAndColumns)
+{
+	struct row {
+		const char *piece;
+		int lines;   // lines the piece adds
+	};
+	const row rows[] = { { "\n", 1 }, { "\t", 0 }, { "\\\n", 1 }, { "*", 0 }, { "**", 0 } };
+	for (const row &r : rows) {
+		for (int k = 0; k <= 40; k++) {
+			std::string text = "/*" + std::string(k, 'a') + r.piece + std::string(20, 'b') + "*/x";
+			int column;
+			if (r.lines)
+				column = 20 + 2 + 1;
+			else if (r.piece[0] == '\t')
+				column = (2 + k) + 8 - (2 + k) % 8 + 20 + 2 + 1;
+			else
+				column = 2 + k + int(strlen(r.piece)) + 20 + 2 + 1;
+			std::string expected = "x@" + std::to_string(1 + r.lines) + ":" + std::to_string(column) + "/nl";
+			EXPECT_EQ(positions(scan(text)), expected) << "piece " << r.piece << " at " << k;
+		}
+	}
+}
+
 TEST_F(Scanner, TabstopSetsColumns)
 {
 	struct row {

@@ -454,6 +454,14 @@ const syntax_row syntax_rows[] = {
 	  "1:5: error: No right hand side of '+'-expression\n", 7 },
 	{ "1 2", 1, "", 3 },
 	{ "1, 2", 1, "", 2 },
+	// a missing right operand ends its level: neither that level's nor a
+	// tighter operator follows, a looser one does
+	{ "1 < > 2", 1, "1:5: error: No right hand side of '<'-expression\n", 5 },
+	{ "1 | > 2", 1, "1:5: error: No right hand side of '|'-expression\n", 5 },
+	{ "4 - > - 1", 1, "1:5: error: No right hand side of '-'-expression\n", 0 },
+	{ "6 * > 2 == 6", 0, "1:5: error: No right hand side of '*'-expression\n", 0 },
+	{ "1 + 2 * / 3", 3, "1:9: error: No right hand side of '*'-expression\n", 9 },
+	{ "1 == 2 * > 2 && 0", 0, "1:10: error: No right hand side of '*'-expression\n", 0 },
 };
 
 TEST_F(ExpressionTest, SyntaxErrors)
