@@ -1,22 +1,26 @@
 // corvel-fuzz: a libFuzzer target. Each input is one C source file, read
 // the way a multi-file run reads its next file: `corvel` preprocesses,
 // parses and checks it, its top-level symbols are printed as type-listing
-// prints them and folded and inlined as the IR listings do; then the
-// cross-reference walker reads it again with `__corvel`.
+// prints them, folded and inlined, linearized and optimized with the IR
+// validated as ir-listing -vir does, printed, and taken out of SSA as
+// unssa-listing does; then the cross-reference walker reads it again with
+// `__corvel`.
 //
-// Every input meets the front end as it stands after start-up: once a file
-// has been read, its scope is ended, the external declarations it made
-// leave the builtin scope, its streams are dropped (their numbers would
-// otherwise run out after some thousands of inputs) and the include path
-// its directives changed is put back.
+// Every input meets the library as it stands after start-up: once a file
+// has been read, `corvel_drop_file` puts everything back as start-up left
+// it, as refbank does between the files of a tree.
 //
 // Fatal errors ("unable to open", the nesting limits) end the programs.
 // Here the fatal hook throws instead: the throw unwinds the library's frames
 // back to this file, running the destructors of their guards (which
 // longjmp would skip, leaving e.g. the walker's stack of member walks
 // pointing into dead frames), and abandon_file then resets what the
-// half-read file left behind: its tokens, open block and label scopes,
-// the nesting counters, tainted macro names and open descriptors.
+// half-read file left behind: its open block and label scopes, the nesting
+// counters, tainted macro names and open descriptors.
+//
+// The diagnostics go to a buffer: a message that only a fault of the
+// library prints (IR validation, the optimizer's round limit, the CSE
+// table's own checks) aborts the run, so libFuzzer keeps the input.
 #include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -27,9 +31,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <string_view>
 
 #include "dissect.h"
-#include "frontend.h"
+#include "driver/driver.h"
 
 // Lengths of everything the printers produced: a global that the compiler
 // must keep, so that their work is not optimized away.
@@ -44,6 +49,7 @@ char arguments[][32] = {
 	"corvel-fuzz",
 	"--arch=x86_64",
 	"-nostdinc",
+	"-vir",
 	"-Wcorvel-all",
 	"-Wno-corvel-error",
 	"-fmax-errors=unlimited",
@@ -63,12 +69,10 @@ char input_dir[PATH_MAX];
 char input_name[PATH_MAX];
 string_list input_files;
 
-// The first stream that an input opens; all before belong to start-up.
-int first_input_stream;
-
-// The include path after start-up.
-const char *saved_includepath[INCLUDEPATH_SLOTS];
-const char **saved_quote, **saved_angle, **saved_isys, **saved_sys, **saved_dirafter;
+// The diagnostics of one reading, in memory.
+char *diagnostics;
+size_t diagnostics_length;
+FILE *diagnostics_stream;
 
 void remove_input()
 {
@@ -109,29 +113,17 @@ void write_input(const uint8_t *data, size_t size)
 	close(fd);
 }
 
-void save_includepath()
-{
-	memcpy(saved_includepath, includepath, sizeof includepath);
-	saved_quote = quote_includepath;
-	saved_angle = angle_includepath;
-	saved_isys = isys_includepath;
-	saved_sys = sys_includepath;
-	saved_dirafter = dirafter_includepath;
-}
-
-void restore_includepath()
-{
-	memcpy(includepath, saved_includepath, sizeof includepath);
-	quote_includepath = saved_quote;
-	angle_includepath = saved_angle;
-	isys_includepath = saved_isys;
-	sys_includepath = saved_sys;
-	dirafter_includepath = saved_dirafter;
-}
-
 // ---------------------------------------------------------------------------
 // The readings of one input
 // ---------------------------------------------------------------------------
+
+void note_listing(const entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->bb)
+				fuzz_sink += strlen(insn_text(insn));
+}
 
 void check_file()
 {
@@ -140,8 +132,12 @@ void check_file()
 		fuzz_sink += strlen(show_typename(sym));
 	for (symbol *sym : symbols) {
 		expand_symbol_definition(sym);
-		// The IR stage joins here once it exists: linearize_function(sym),
-		// which runs the optimizer, as ir-listing does for each symbol.
+		entrypoint *ep = linearize_function(sym);
+		if (!ep)
+			continue;
+		note_listing(ep);
+		unssa(ep);
+		note_listing(ep);
 	}
 }
 
@@ -275,7 +271,6 @@ void untaint_identifiers()
 void abandon_file(int first_descriptor)
 {
 	close_descriptors_from(first_descriptor);
-	clear_token_alloc();
 	while (block_scope != file_scope && block_scope != &builtin_scope_record)
 		pop_block_scope();
 	while (label_scope)
@@ -304,28 +299,61 @@ void abandon_file(int first_descriptor)
 	dissect_ctx = nullptr;
 }
 
-// The file is forgotten: its scope ends (a fresh one is opened in its
-// place), its external declarations leave the builtin scope, its streams
-// are dropped and the include path is as start-up left it.
-void forget_file()
+// Messages that only a fault of the library prints, whatever the input.
+constexpr const char *fault_messages[] = {
+	"internal error: the optimizer did not settle",
+	"internal error: bad blob free",
+	"internal error: bad allocation size",
+	"internal error: no streams from",
+	"null pseudo in ",
+	"wrong usage for ",
+	"branch to dead BB",
+	"bad number of phi operands",
+	"wrong BB for ",
+	"return without value",
+	"bad instruction on hash chain",
+	"unable to find CSE instructions",
+};
+
+void start_diagnostics()
 {
-	new_file_scope();
-	drop_stream_symbols(&builtin_scope_record, first_input_stream);
-	drop_streams(first_input_stream);
-	restore_includepath();
+	fflush(diagnostics_stream);
+	fseek(diagnostics_stream, 0, SEEK_SET);
+}
+
+void expect_no_fault(const char *reading)
+{
+	fflush(diagnostics_stream);
+	long length = ftell(diagnostics_stream);
+	if (length <= 0)
+		return;
+	std::string_view text(diagnostics, size_t(length));
+	for (const char *message : fault_messages) {
+		size_t at = text.find(message);
+		if (at == std::string_view::npos)
+			continue;
+		size_t line = text.rfind('\n', at);
+		line = line == std::string_view::npos ? 0 : line + 1;
+		size_t end = text.find('\n', at);
+		std::string_view shown = text.substr(line, end == std::string_view::npos ? end : end - line);
+		dprintf(2, "corvel-fuzz: %s printed: %.*s\n", reading, int(shown.size()), shown.data());
+		abort();
+	}
 }
 
 void read_file(void (*reading)(), const char *name)
 {
 	int first_descriptor = first_free_descriptor();
 	start_file();
+	start_diagnostics();
 	try {
 		reading();
 		expect_at_rest(name);
 	} catch (const fatal_error &) {
 		abandon_file(first_descriptor);
 	}
-	forget_file();
+	expect_no_fault(name);
+	corvel_drop_file();
 }
 
 } // namespace
@@ -339,13 +367,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	string_list files{};
 	corvel_initialize(int(std::size(arguments)), argv, &files);
 	add_ptr_list(&input_files, input_name);
-	first_input_stream = input_stream_nr;
-	save_includepath();
+	corvel_keep_startup();
 	fatal_hook = throw_fatal;
-	// The inputs' diagnostics would take much of the time and drown
-	// libFuzzer's own lines, which it writes through a stream of its own.
-	if (FILE *null = fopen("/dev/null", "w"))
-		stderr = null;
+	// The inputs' diagnostics would drown libFuzzer's own lines, which it
+	// writes through a stream of its own; they are read for faults instead.
+	diagnostics_stream = open_memstream(&diagnostics, &diagnostics_length);
+	if (!diagnostics_stream) {
+		perror("open_memstream");
+		exit(1);
+	}
+	stderr = diagnostics_stream;
 	return 0;
 }
 

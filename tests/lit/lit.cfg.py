@@ -21,8 +21,21 @@ build_dir = os.path.dirname(tools_dir)
 config.substitutions.append(('%xref-listing', os.path.join(build_dir, 'xref-listing')))
 config.substitutions.append(('%refbank', os.path.join(build_dir, 'refbank')))
 config.substitutions.append(('%token-listing', os.path.join(build_dir, 'token-listing')))
+# With --param ir_validate=1 every ir-listing run also checks each function's
+# representation between the passes (-vir); a fault aborts the run.
+ir_listing = os.path.join(build_dir, 'ir-listing')
+if lit_config.params.get('ir_validate', '0') not in ('', '0'):
+    ir_listing += ' -vir'
+    # This run goes beside the plain one: its temporary files go elsewhere.
+    config.test_exec_root = os.path.join(tools_dir, 'lit-ir-validate')
+config.substitutions.append(('%ir-listing', ir_listing))
+config.substitutions.append(('%unssa-listing', os.path.join(build_dir, 'unssa-listing')))
 config.substitutions.append(('%type-listing', os.path.join(build_dir, 'type-listing')))
 config.substitutions.append(('%token-dump', os.path.join(tools_dir, 'token-dump')))
 config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-check')))
+# The layering check of the library's includes, from the repository.
+repository = os.path.dirname(os.path.dirname(config.test_source_root))
+config.substitutions.append(('%check-layering',
+                             'python3 ' + os.path.join(repository, 'scripts', 'check-layering')))
 config.substitutions.append(('FileCheck', filecheck))
 config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'

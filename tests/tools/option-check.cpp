@@ -1,9 +1,9 @@
 // option-check: an internal test driver for the command line of the core
-// library. It starts as the front end does (init_symbols, then the default
-// target, 64-bit ARM), hands each argument after "--" that begins with '-'
-// and has a second character to handle_switch, continuing after the last
-// argument the option used, collects the other arguments as source files,
-// runs handle_switch_finalize, and prints on standard output:
+// library. It starts as the front end does (the stage hooks, init_symbols,
+// then the default target, 64-bit ARM), hands each argument after "--" that
+// begins with '-' and has a second character to handle_switch, continuing
+// after the last argument the option used, collects the other arguments as
+// source files, runs handle_switch_finalize, and prints on standard output:
 //
 //   NAME=VALUE          for each variable named with --print, in that order
 //   file=NAME           for each source file, in order
@@ -20,8 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation.h"
-#include "units.h"
+#include "driver/driver.h"
 
 namespace {
 
@@ -177,6 +176,7 @@ int main(int argc, char **argv)
 	if (i == argc)
 		usage();
 
+	install_stage_hooks();
 	init_symbols();
 	target_config(MACH_ARM64);
 	// The "--" stands where the program name stands in the front end's walk.

@@ -19,8 +19,7 @@
 #include <iterator>
 #include <unistd.h>
 
-#include "foundation.h"
-#include "units.h"
+#include "driver/driver.h"
 
 // Indexed by token_type.
 static const char *const type_names[] = {
@@ -77,6 +76,7 @@ int main(int argc, char **argv)
 	if (!name)
 		usage();
 
+	install_stage_hooks();
 	init_symbols();
 	int fd = strcmp(name, "-") == 0 ? 0 : open(name, O_RDONLY);
 	if (fd < 0) {

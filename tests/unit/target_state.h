@@ -33,9 +33,13 @@
 	X(arch_msize_long, 0) X(fshort_wchar, 0) X(fpic, 0) X(fpie, 0)                        \
 	X(funsigned_bitfields, 0)
 
+// What the riscv and sparc descriptions keep between -march= and their init
+// hooks.
+#define TARGET_DESCRIPTION_DEFAULTS(X) X(riscv_flags, 0u) X(sparc_version, 0)
+
 #define TARGET_STATE(X)                                                                     \
 	TYPE_SIZE_DEFAULTS(X) ALIAS_DEFAULTS(X) TARGET_OPTION_DEFAULTS(X)                   \
-	X(arch_target, &target_default)
+	TARGET_DESCRIPTION_DEFAULTS(X) X(arch_target, &target_default)
 
 // Every variable above, as the test program found it when it started.
 struct target_state {

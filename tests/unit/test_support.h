@@ -7,7 +7,12 @@
 #include <cstring>
 #include <string>
 
-#include "units.h"
+#include "driver/driver.h"
+
+// The lower stages reach the higher ones through hooks that start-up
+// installs; the tests call the stages directly, so the hooks are installed
+// while the test program starts.
+inline const bool stage_hooks_installed = (install_stage_hooks(), true);
 
 // Stream 0 and the static identifiers exist once per process.
 inline void ensure_symbols_initialized()

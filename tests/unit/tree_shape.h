@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <string>
 
-#include "frontend.h"
+#include "driver/driver.h"
 
 inline std::string operator_name(int op)
 {

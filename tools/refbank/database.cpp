@@ -336,10 +336,8 @@ static void sync_stream_files()
 	if (!grown)
 		message(1, errno, "realloc");
 	stream_file_ids = static_cast<int64_t *>(grown);
-	step_query(stmt(STMT_BEGIN));
 	for (int i = synced_streams; i < input_stream_nr; i++)
 		stream_file_ids[i] = stream_identity(&input_streams[i]);
-	step_query(stmt(STMT_COMMIT));
 	synced_streams = input_stream_nr;
 }
 
@@ -433,17 +431,33 @@ static void prepare_add_statements()
 		row_params[i] = param(stmt(STMT_INSERT_ROW), row_param_names[i]);
 }
 
+// Each file's rows are collected as soon as it has been read; then all it
+// made is dropped, so that a tree is indexed in one run with the memory and
+// the stream numbers of its largest file. Every file is thus indexed as if
+// it were the only one, whatever came before it on the command line.
+static void index_files()
+{
+	corvel_keep_startup();
+	dissect_start(&index_reporter);
+	for (char *name : add_files) {
+		dissect_file(name);
+		corvel_drop_file();
+		// The numbers of the dropped streams will be handed out again.
+		if (synced_streams > input_stream_nr)
+			synced_streams = input_stream_nr;
+	}
+}
+
 void add_run(int, char **)
 {
 	exec_sql("ATTACH ':memory:' AS tempdb");
 	exec_sql("CREATE TABLE tempdb.refbank ( file INTEGER NOT NULL, line INTEGER NOT NULL, column INTEGER NOT NULL, symbol TEXT NOT NULL, kind INTEGER NOT NULL, context TEXT, mode INTEGER NOT NULL)");
 	prepare_add_statements();
 
-	dissect(&index_reporter, &add_files);
-
-	// The whole run's rows reach the index in one transaction, so an add
-	// that stops early leaves the index rows as they were.
+	// The whole add is one transaction, file identities included: an add
+	// that stops early, whatever the reason, leaves the index as it was.
 	step_query(stmt(STMT_BEGIN));
+	index_files();
 	exec_sql("INSERT OR IGNORE INTO refbank SELECT * FROM tempdb.refbank");
 	step_query(stmt(STMT_COMMIT));
 

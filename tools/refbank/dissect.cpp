@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "dissect.h"
-#include "frontend.h"
+#include "driver/driver.h"
 
 reporter *dissect_reporter;
 symbol *dissect_ctx;
@@ -915,15 +915,30 @@ static symbol *dissect_initializer(symbol *type, expression *expr)
 // Files
 // ---------------------------------------------------------------------------
 
-void dissect(reporter *rep, string_list *filelist)
+void dissect_start(reporter *rep)
 {
 	dissect_reporter = rep;
 	no_member.type = SYM_BAD;
 	no_member.ctype.base_type = &bad_ctype;
 	no_member.dissect_kind = 'm';
-	for (char *name : *filelist) {
-		symbol_list symbols = __corvel(name);
-		for (symbol *sym : symbols)
+}
+
+void dissect_file(const char *name)
+{
+	symbol_list symbols = __corvel(name);
+	for (symbol *sym : symbols)
+		dissect_symbol(sym);
+	// The file's inline definitions are not on its list unless a use
+	// queued them there while the file was parsed; those were just walked.
+	for (symbol *sym : translation_unit_inline_list) {
+		if (!(sym->flags & SYMBOL_QUEUED_INLINE))
 			dissect_symbol(sym);
 	}
+}
+
+void dissect(reporter *rep, string_list *filelist)
+{
+	dissect_start(rep);
+	for (char *name : *filelist)
+		dissect_file(name);
 }

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "units.h"
+#include "driver/driver.h"
 
 // Access-mode word: three two-bit letters, each 1 read, 2 write, 3 both.
 // Clients print a letter as "-rwm"[letter].
@@ -42,5 +42,9 @@ extern int report_depth;
 // ident is the name sought (null for a position) at each report.
 extern symbol no_member;
 
-// Reads each named file with __corvel and walks every top-level symbol.
+// Reads each named file with __corvel and walks every top-level symbol,
+// then the inline function definitions that its list leaves out.
 void dissect(reporter *rep, string_list *filelist);
+// The two steps of dissect: setting the reporter up, then one file.
+void dissect_start(reporter *rep);
+void dissect_file(const char *name);

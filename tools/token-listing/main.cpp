@@ -1,7 +1,7 @@
 // token-listing: prints the preprocessed tokens of each source file in the
 // -E format, the pre-buffer's first, then the statistics of the identifier
 // table on standard error.
-#include "units.h"
+#include "driver/driver.h"
 
 int main(int argc, char **argv)
 {

@@ -2,7 +2,7 @@
 // file, one "type name;" line per symbol. The exit status is has_error.
 #include <cstdio>
 
-#include "units.h"
+#include "driver/driver.h"
 
 int main(int argc, char **argv)
 {

@@ -10,11 +10,12 @@ printf 'int added;\n' > new.c
 "$refbank" add -nostdinc old.c || exit 1
 mkfifo blocked.c
 "$refbank" add -nostdinc new.c blocked.c & pid=$!
-# Wait (bounded) until new.c has its file row, i.e. the add is mid-run.
+# Wait (bounded) until the add blocks opening the FIFO, i.e. after it has
+# indexed new.c: the kernel then shows it waiting for a writer.
 tries=0
-until [ "$(sqlite3 refbank.sqlite "SELECT count(*) FROM file WHERE name = 'new.c'")" = 1 ]; do
+until [ "$(cat /proc/$pid/wchan 2>/dev/null)" = wait_for_partner ]; do
   tries=$((tries + 1))
-  [ $tries -gt 600 ] && { echo "add never reached new.c"; kill -9 $pid; exit 1; }
+  [ $tries -gt 600 ] && { echo "add never reached blocked.c"; kill -9 $pid; exit 1; }
   sleep 0.1
 done
 kill -9 $pid

@@ -1,0 +1,534 @@
+// Editing the flow graph while keeping edges, phi sources and users
+// consistent, and the cleanup passes built on it: dropping unreachable
+// blocks, the first cleanup after linearization, merging trivial blocks, and
+// the consistency check of the graph.
+// breaks: dominator tree and postorder numbers (the driver rebuilds them).
+#include <unordered_set>
+#include <vector>
+
+#include "ir/ir.h"
+
+namespace {
+
+// Removes one occurrence of a block from a block list.
+void remove_one(basic_block_list *l, basic_block *bb)
+{
+	delete_ptr_list_entry(l, bb, 1);
+}
+
+// The first live instruction that is neither an inlined-call marker nor a nop.
+instruction *first_real_insn(const basic_block *bb)
+{
+	for (instruction *insn : bb->insns) {
+		if (!insn->bb)
+			continue;
+		if (insn->opcode == OP_CALL_INLINED || insn->opcode == OP_NOP)
+			continue;
+		return insn;
+	}
+	return nullptr;
+}
+
+bool has_tracked_target_defined_by(const instruction *insn)
+{
+	pseudo_t t = insn->target;
+	if (!has_target(insn) || !has_use_list(t))
+		return false;
+	if (t->type != PSEUDO_REG && t->type != PSEUDO_PHI && t->type != PSEUDO_ARG)
+		return false;
+	return t->def == insn;
+}
+
+} // namespace
+
+// Phis usually lead their block, but a load that memory-operation
+// simplification turned into a phi sits where the load was: every phi of
+// the block is looked at. Such a phi keeps its sources: one in the parent
+// may also stand for a longer way from the parent to the phi, and where it
+// does not, it is never the last one executed on a way to the phi.
+int remove_phisources(basic_block *parent, basic_block *bb)
+{
+	int removed = 0;
+	for (instruction *insn : bb->insns) {
+		if (!insn->bb || insn->opcode != OP_PHI || (insn->phi_used & PHI_FROM_LOAD))
+			continue;
+		for (auto it = walk(insn->phi_list); it; ++it) {
+			pseudo_t p = *it;
+			if (p == void_pseudo)
+				continue;
+			instruction *phisrc = p->def;
+			corvel_assert(phisrc->phi_node == insn, "int remove_phisources(struct basic_block *, struct basic_block *)");
+			if (phisrc->bb != parent)
+				continue;
+			*it.slot() = void_pseudo;
+			release_use(&phisrc->phi_src);
+			phisrc->bb = nullptr;
+			removed = 1;
+		}
+	}
+	return removed;
+}
+
+namespace {
+
+// A conditional branch whose two arms lead to the same block gave that
+// block's phis a source from bb for each arm; the plain branch it becomes
+// keeps one edge, so each phi keeps one of them. Both carry the value that
+// leaves bb (a phi cannot tell two edges of one block apart), so the first
+// stays; a second of another value, which nothing makes, would be kept.
+int drop_second_phisource(basic_block *bb, basic_block *target)
+{
+	int removed = 0;
+	for (instruction *insn : target->insns) {
+		if (!insn->bb || insn->opcode != OP_PHI)
+			continue;
+		instruction *kept = nullptr;
+		for (auto it = walk(insn->phi_list); it; ++it) {
+			pseudo_t p = *it;
+			if (p == void_pseudo || !p->def || p->def->bb != bb)
+				continue;
+			instruction *phisrc = p->def;
+			if (!kept) {
+				kept = phisrc;
+				continue;
+			}
+			if (phisrc->phi_src != kept->phi_src)
+				continue;
+			*it.slot() = void_pseudo;
+			release_use(&phisrc->phi_src);
+			phisrc->bb = nullptr;
+			removed = 1;
+			break;
+		}
+	}
+	return removed;
+}
+
+} // namespace
+
+void kill_basic_block(basic_block *bb)
+{
+	for (instruction *insn : bb->insns) {
+		if (!insn->bb)
+			continue;
+		kill_insn(insn, 1);
+		if (has_tracked_target_defined_by(insn))
+			convert_instruction_target(insn, void_pseudo);
+	}
+	free_all(&bb->insns);
+	for (basic_block *child : bb->children)
+		delete_ptr_list_entry(&child->parents, bb, -1);
+	for (basic_block *parent : bb->parents)
+		delete_ptr_list_entry(&parent->children, bb, -1);
+	free_all(&bb->children);
+	free_all(&bb->parents);
+}
+
+// Marks every block reachable from bb with the stamp; an explicit stack,
+// since chains of blocks can be as long as input makes them.
+void mark_reachable_bbs(basic_block *bb, uint64_t stamp)
+{
+	std::vector<basic_block *> stack;
+	stack.push_back(bb);
+	while (!stack.empty()) {
+		basic_block *b = stack.back();
+		stack.pop_back();
+		if (b->stamp == stamp)
+			continue;
+		b->stamp = stamp;
+		// Pushed last to first so that children are entered in list order.
+		for (basic_block *child : reverse(b->children))
+			if (child->stamp != stamp)
+				stack.push_back(child);
+	}
+}
+
+void drop_unreachable_bbs(entrypoint *ep)
+{
+	uint64_t stamp = ++visit_stamp;
+	mark_reachable_bbs(ep->entry_insn->bb, stamp);
+	for (auto it = walk(ep->blocks); it; ++it) {
+		basic_block *bb = *it;
+		if (bb->stamp == stamp)
+			continue;
+		kill_basic_block(bb);
+		bb->owner = nullptr;
+		it.remove();
+	}
+	compact(&ep->blocks);
+}
+
+namespace {
+
+// An assertion that prints the given text for the failing condition.
+#define flow_check(ok, prototype, text) ((ok) ? (void)0 : assertion_failed(__FILE__, __LINE__, prototype, text))
+
+// The edges as the parents lists and as the children lists of the listed
+// blocks give them, keyed by the two blocks' numbers (unique over the run):
+// a switch of thousands of cases has as many children, and the block after
+// it as many parents, so the lists themselves are not searched once per
+// edge. A block that is no longer listed has its own list searched.
+std::unordered_set<uint64_t> edges_by_parents, edges_by_children;
+std::unordered_set<uint32_t> listed_blocks;
+
+uint64_t edge_key(const basic_block *from, const basic_block *to)
+{
+	return (uint64_t(from->number) << 32) | to->number;
+}
+
+void vrfy_bb_in_list(bool found)
+{
+	flow_check(found, "void vrfy_bb_in_list(struct basic_block *, struct basic_block_list *)", "no_bb_in_list");
+}
+
+// from lists to among its children.
+void vrfy_child(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(from->number))
+		return vrfy_bb_in_list(edges_by_children.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(from->children, to));
+}
+
+// to lists from among its parents.
+void vrfy_parent(const basic_block *from, const basic_block *to)
+{
+	if (!from || !to)
+		return vrfy_bb_in_list(false);
+	if (listed_blocks.count(to->number))
+		return vrfy_bb_in_list(edges_by_parents.count(edge_key(from, to)) != 0);
+	vrfy_bb_in_list(ptr_list_contains(to->parents, from));
+}
+
+void vrfy_children(basic_block *bb)
+{
+	instruction *last = last_instruction(bb->insns);
+	if (!last) {
+		flow_check(!bb->children.head, "void vrfy_children(struct basic_block *)", "!bb->children");
+		return;
+	}
+	switch (last->opcode) {
+	case OP_BR:
+		vrfy_child(bb, last->bb_true);
+		break;
+	case OP_CBR:
+		if (last->bb_false)
+			vrfy_child(bb, last->bb_false);
+		vrfy_child(bb, last->bb_true);
+		break;
+	case OP_SWITCH:
+	case OP_JMP_INDIRECT:
+		for (multijmp *jmp : last->jump_list)
+			if (jmp->target_block)
+				vrfy_child(bb, jmp->target_block);
+		break;
+	default:
+		break;
+	}
+}
+
+} // namespace
+
+void vrfy_flow(entrypoint *ep)
+{
+	edges_by_parents.clear();
+	edges_by_children.clear();
+	listed_blocks.clear();
+	for (basic_block *bb : ep->blocks) {
+		listed_blocks.insert(bb->number);
+		for (basic_block *child : bb->children)
+			edges_by_children.insert(edge_key(bb, child));
+		for (basic_block *parent : bb->parents)
+			edges_by_parents.insert(edge_key(parent, bb));
+	}
+	basic_block *entry = ep->entry_insn->bb;
+	for (basic_block *bb : ep->blocks) {
+		if (bb == entry)
+			entry = nullptr;
+		vrfy_children(bb);
+		// Each child lists bb among its parents, each parent lists bb
+		// among its children.
+		for (basic_block *child : bb->children)
+			vrfy_parent(bb, child);
+		for (basic_block *parent : bb->parents)
+			vrfy_child(parent, bb);
+	}
+	corvel_assert(!entry, "void vrfy_flow(struct entrypoint *)");
+}
+
+int make_unconditional_branch(instruction *insn, basic_block *target)
+{
+	basic_block *bb = insn->bb;
+	int flags = RERUN_SIMPLIFY;
+	if (insn->opcode == OP_CBR) {
+		basic_block *other = insn->bb_true == target ? insn->bb_false : insn->bb_true;
+		// A branch whose two arms are the same block keeps feeding it.
+		if (other != target)
+			flags |= remove_phisources(bb, other);
+		else
+			flags |= drop_second_phisource(bb, target);
+	} else if (insn->opcode == OP_SWITCH) {
+		bool kept = false;
+		for (multijmp *jmp : insn->jump_list) {
+			if (!kept && jmp->target_block == target) {
+				kept = true;
+				continue;
+			}
+			if (jmp->target_block != target)
+				flags |= remove_phisources(bb, jmp->target_block);
+		}
+	}
+	release_use_and_kill(&insn->cond);
+	insn->opcode = OP_BR;
+	insn->bb_true = target;
+	insn->bb_false = nullptr;
+	insn->cond = nullptr;
+	insn->size = 0;
+
+	bool kept = false;
+	for (auto it = walk(bb->children); it; ++it) {
+		basic_block *child = *it;
+		if (child == target && !kept) {
+			kept = true;
+			continue;
+		}
+		it.remove();
+		remove_one(&child->parents, bb);
+		flags |= RERUN_CFG;
+	}
+	compact(&bb->children);
+	rerun_flags |= uint32_t(flags);
+	return flags;
+}
+
+int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb)
+{
+	static const char prototype[] =
+		"int rewrite_parent_branch(struct basic_block *, struct basic_block *, struct basic_block *)";
+	if (old_bb == new_bb)
+		return 0;
+	instruction *insn = last_instruction(parent->insns);
+	if (!insn)
+		return 0;
+	// Slots naming the old block are counted whether or not the parent is
+	// still owned; only an owned parent is redirected. A dropped parent thus
+	// neither aborts the run nor reports a change it did not make.
+	int matched = 0, redirected = 0;
+	auto redirect = [&](basic_block **slot) {
+		matched++;
+		if (!parent->owner)
+			return;
+		redirected++;
+		rerun_flags |= RERUN_SIMPLIFY | RERUN_CFG;
+		*slot = new_bb;
+		replace_ptr_list_entry(&parent->children, old_bb, new_bb, 1);
+		remove_one(&old_bb->parents, parent);
+		add_ptr_list(&new_bb->parents, parent);
+	};
+	switch (insn->opcode) {
+	case OP_BR:
+		if (insn->bb_true == old_bb)
+			redirect(&insn->bb_true);
+		break;
+	case OP_CBR:
+		if (insn->bb_false == old_bb)
+			redirect(&insn->bb_false);
+		if (insn->bb_true == old_bb)
+			redirect(&insn->bb_true);
+		break;
+	case OP_SWITCH:
+		corvel_assert(insn->jump_list.head, prototype);
+		for (multijmp *jmp : insn->jump_list)
+			if (jmp->target_block == old_bb)
+				redirect(&jmp->target_block);
+		break;
+	default:
+		return 0;
+	}
+	bool changed = matched > 0;
+	corvel_assert(changed, prototype);
+	return redirected > 0;
+}
+
+namespace {
+
+// A phi of a block whose only predecessor is top takes the value top feeds
+// it: true when that resolved it. A phi that a forwarded load left in the
+// middle of a block has its sources at the ends of blocks further up; it
+// still stands for its value and moves into top with the other instructions.
+// A phi left without any source has no defined value; its users read UNDEF
+// rather than a phi left behind in a block that goes away.
+bool resolve_phi_from(instruction *phi, basic_block *top)
+{
+	// After earlier merges, a phi made of a load can have several sources
+	// in top; the one copied last before the phi is the last in top.
+	instruction *from_top = nullptr;
+	bool has_source = false;
+	int in_top = 0;
+	for (pseudo_t p : phi->phi_list) {
+		if (p == void_pseudo)
+			continue;
+		has_source = true;
+		if (p->def->bb == top) {
+			from_top = p->def;
+			in_top++;
+		}
+	}
+	if (in_top > 1) {
+		for (instruction *insn : reverse(top->insns)) {
+			if (insn->bb && insn->opcode == OP_PHISOURCE && insn->phi_node == phi) {
+				from_top = insn;
+				break;
+			}
+		}
+	}
+	if (from_top) {
+		convert_instruction_target(phi, from_top->phi_src);
+		kill_insn(from_top, 0);
+		kill_insn(phi, 0);
+		return true;
+	}
+	if (has_source)
+		return false;
+	convert_instruction_target(phi, new_undef_pseudo());
+	kill_insn(phi, 0);
+	return true;
+}
+
+} // namespace
+
+int merge_bb(basic_block *top, basic_block *bot)
+{
+	if (top == bot)
+		return 0;
+
+	free_all(&top->children);
+	top->children = bot->children;
+	bot->children.head = nullptr;
+	free_all(&bot->parents);
+	for (basic_block *child : top->children)
+		replace_ptr_list_entry(&child->parents, bot, top, 1);
+
+	for (instruction *insn : top->insns) {
+		if (!insn->bb || insn->opcode != OP_PHISOURCE)
+			continue;
+		instruction *phi = insn->phi_node;
+		bool stale = !phi;
+		// A phi made of a load may sit in bottom itself, after top's source
+		// and before bottom's: both sources stay, the later one overriding.
+		if (phi && !(phi->phi_used & PHI_FROM_LOAD)) {
+			for (pseudo_t p : phi->phi_list)
+				if (p != void_pseudo && p->def->bb == bot)
+					stale = true;
+		}
+		if (stale)
+			kill_insn(insn, 0);
+	}
+
+	instruction *branch = pop_last(&top->insns);
+	kill_insn(branch, 0);
+
+	for (instruction *insn : bot->insns) {
+		if (insn->opcode == OP_PHI && (!insn->bb || resolve_phi_from(insn, top)))
+			continue;
+		if (!insn->bb) {
+			// Dead instructions move along but stay dead.
+			add_ptr_list(&top->insns, insn);
+			continue;
+		}
+		corvel_assert(insn->bb == bot, "int merge_bb(struct basic_block *, struct basic_block *)");
+		insn->bb = top;
+		add_ptr_list(&top->insns, insn);
+	}
+	bot->insns.head = nullptr;
+	bot->owner = nullptr;
+	return RERUN_CFG;
+}
+
+int early_cfg_cleanup(entrypoint *ep)
+{
+	int changed = 0;
+	for (auto it = reverse_walk(ep->blocks); it; ++it) {
+		basic_block *bb = *it;
+		if (!bb->owner) {
+			it.remove();
+			changed = 1;
+			continue;
+		}
+		instruction *last = last_instruction(bb->insns);
+		if (!last || last->opcode != OP_BR)
+			continue;
+		basic_block *target = last->bb_true;
+		instruction *first = first_real_insn(bb);
+		if (first && (first->opcode == OP_BR || first->opcode == OP_CBR)) {
+			bool stuck = false;
+			while (bb->parents.head) {
+				if (!rewrite_parent_branch(first_entry(bb->parents), bb, target)) {
+					stuck = true;
+					break;
+				}
+			}
+			if (!stuck) {
+				kill_basic_block(bb);
+				changed |= RERUN_CFG;
+			}
+			continue;
+		}
+		if (has_one_entry(target->parents))
+			changed |= merge_bb(bb, target);
+	}
+	compact(&ep->blocks);
+	return changed;
+}
+
+namespace {
+
+// Every child of the parent is bb, and bb has that one parent.
+basic_block *single_parent_feeding_only(basic_block *bb)
+{
+	basic_block *parent = nullptr;
+	for (basic_block *p : bb->parents) {
+		if (parent && p != parent)
+			return nullptr;
+		parent = p;
+	}
+	if (!parent || parent == bb)
+		return nullptr;
+	for (basic_block *child : parent->children)
+		if (child != bb)
+			return nullptr;
+	return parent;
+}
+
+} // namespace
+
+void merge_trivial_bbs(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks) {
+		if (!bb)
+			continue;
+		instruction *first = first_real_insn(bb);
+		basic_block *target = nullptr;
+		if (first && first->opcode == OP_BR)
+			target = first->bb_true;
+		else if (first && first->opcode == OP_CBR && first->cond && first->cond->type == PSEUDO_VAL)
+			target = first->cond->value ? first->bb_true : first->bb_false;
+		if (target) {
+			bool stuck = false;
+			while (bb->parents.head) {
+				if (!rewrite_parent_branch(first_entry(bb->parents), bb, target)) {
+					stuck = true;
+					break;
+				}
+			}
+			if (!stuck) {
+				kill_basic_block(bb);
+				continue;
+			}
+		}
+		basic_block *parent = single_parent_feeding_only(bb);
+		if (parent)
+			rerun_flags |= uint32_t(merge_bb(parent, bb));
+	}
+}

@@ -1,0 +1,298 @@
+// Liveness of register and argument pseudos per block, and the death notes
+// of the "dead" debug flag.
+// needs: edges, use lists; breaks: nothing (death notes are instructions).
+#include <unordered_set>
+#include <vector>
+
+#include "ir/ir.h"
+
+namespace {
+
+bool liveness_changed;
+
+// Membership of a pseudo in a block's uses or defines. The lists keep their
+// order for the printers and for threading; the sets answer "already there?"
+// without a linear search, which large functions would pay for in every
+// pass of the fixed point. Block numbers are unique over the run, register
+// numbers too, argument numbers within the function.
+std::unordered_set<uint64_t> in_uses, in_defines;
+
+uint64_t membership_key(const basic_block *bb, const pseudo *p)
+{
+	uint64_t number = uint32_t(p->number);
+	if (p->type == PSEUDO_ARG)
+		number |= uint64_t(1) << 31;
+	return (uint64_t(bb->number) << 32) | number;
+}
+
+bool trackable_pseudo(const pseudo *p)
+{
+	return p && (p->type == PSEUDO_REG || p->type == PSEUDO_ARG);
+}
+
+bool add_use(basic_block *bb, pseudo_t p)
+{
+	if (!in_uses.insert(membership_key(bb, p)).second)
+		return false;
+	add_ptr_list(&bb->uses, p);
+	return true;
+}
+
+} // namespace
+
+void insn_defines(basic_block *bb, pseudo_t p)
+{
+	corvel_assert(trackable_pseudo(p), "void insn_defines(struct basic_block *, pseudo_t)");
+	if (in_defines.insert(membership_key(bb, p)).second)
+		add_ptr_list(&bb->defines, p);
+}
+
+void note_pseudo_use(basic_block *bb, pseudo_t p)
+{
+	if (!trackable_pseudo(p))
+		return;
+	if (p->type == PSEUDO_REG && p->def && p->def->bb == bb && p->def->opcode != OP_PHI)
+		return;
+	if (add_use(bb, p))
+		liveness_changed = true;
+}
+
+void visit_insn_operands(basic_block *bb, instruction *insn, liveness_callback def, liveness_callback use)
+{
+	unsigned op = insn->opcode;
+	switch (op) {
+	case OP_LABEL:
+	case OP_SET:
+	case OP_SETFVAL:
+		def(bb, insn->target);
+		return;
+	case OP_RET:
+	case OP_CBR:
+	case OP_SWITCH:
+	case OP_JMP_INDIRECT:
+	case OP_PHISOURCE:
+		use(bb, insn->src1);
+		return;
+	case OP_SELECT:
+	case OP_FMADD:   // read and written like a select, so its values stay live
+		use(bb, insn->src1);
+		use(bb, insn->src2);
+		use(bb, insn->src3);
+		def(bb, insn->target);
+		return;
+	case OP_LOAD:
+		use(bb, insn->src1);
+		def(bb, insn->target);
+		return;
+	case OP_STORE:
+		use(bb, insn->src1);
+		use(bb, insn->target);
+		return;
+	case OP_PHI:
+		for (pseudo_t p : insn->phi_list) {
+			if (p == void_pseudo || !p->def || !p->def->bb)
+				continue;
+			def(p->def->bb, insn->target);
+		}
+		return;
+	case OP_CALL:
+		use(bb, insn->src1);
+		if (insn->target != void_pseudo)
+			def(bb, insn->target);
+		for (pseudo_t p : insn->call_args)
+			use(bb, p);
+		return;
+	case OP_ASM:
+		if (!insn->asm_rules)
+			return;
+		for (asm_constraint *c : insn->asm_rules->inputs)
+			use(bb, c->pseudo);
+		for (asm_constraint *c : insn->asm_rules->outputs) {
+			if (c->is_memory)
+				use(bb, c->pseudo);
+			else
+				def(bb, c->pseudo);
+		}
+		return;
+	case OP_RANGE_CHECK:
+		use(bb, insn->src1);
+		use(bb, insn->src2);
+		use(bb, insn->src3);
+		return;
+	default:
+		if (op >= OP_ADD && op <= OP_SETNE) {
+			use(bb, insn->src1);
+			use(bb, insn->src2);
+			def(bb, insn->target);
+		} else if (op >= OP_NOT && op <= OP_SLICE) {
+			use(bb, insn->src1);
+			def(bb, insn->target);
+		}
+		return;
+	}
+}
+
+namespace {
+
+// Definitions of a register that no successor needs are not passed on.
+void trim_defines(basic_block *bb)
+{
+	for (auto it = walk(bb->defines); it; ++it) {
+		pseudo_t p = *it;
+		bool needed = false;
+		for (basic_block *child : bb->children)
+			if (in_uses.count(membership_key(child, p)))
+				needed = true;
+		if (!needed) {
+			in_defines.erase(membership_key(bb, p));
+			it.remove();
+		}
+	}
+	compact(&bb->defines);
+}
+
+} // namespace
+
+void track_pseudo_liveness(entrypoint *ep)
+{
+	in_uses.clear();
+	in_defines.clear();
+	for (basic_block *bb : ep->blocks) {
+		for (instruction *insn : bb->insns) {
+			if (!insn->bb)
+				continue;
+			corvel_assert(insn->bb == bb, "void track_pseudo_liveness(struct entrypoint *)");
+			visit_insn_operands(bb, insn, insn_defines, note_pseudo_use);
+		}
+	}
+	do {
+		liveness_changed = false;
+		for (basic_block *bb : reverse(ep->blocks)) {
+			for (pseudo_t p : bb->uses) {
+				for (basic_block *parent : bb->parents) {
+					if (in_defines.count(membership_key(parent, p)))
+						continue;
+					if (add_use(parent, p))
+						liveness_changed = true;
+				}
+			}
+		}
+	} while (liveness_changed);
+	for (basic_block *bb : ep->blocks)
+		trim_defines(bb);
+}
+
+void free_liveness_lists(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks) {
+		free_all(&bb->uses);
+		free_all(&bb->defines);
+	}
+	in_uses.clear();
+	in_defines.clear();
+}
+
+namespace {
+
+// The pseudos an instruction reads, for the death notes.
+void read_operands(const instruction *insn, std::vector<pseudo_t> *out)
+{
+	unsigned op = insn->opcode;
+	auto read = [out](pseudo_t p) { out->push_back(p); };
+	switch (op) {
+	case OP_RANGE_CHECK:
+		// The high bound is read as much as the other two: liveness counts
+		// it, and its last read is noted like theirs.
+		read(insn->src1);
+		read(insn->src2);
+		read(insn->src3);
+		return;
+	case OP_RET:
+	case OP_CBR:
+	case OP_SWITCH:
+	case OP_JMP_INDIRECT:
+	case OP_LOAD:
+	case OP_PHISOURCE:
+		read(insn->src1);
+		return;
+	case OP_SELECT:
+	case OP_FMADD:
+		read(insn->src1);
+		read(insn->src2);
+		read(insn->src3);
+		return;
+	case OP_STORE:
+		read(insn->src1);
+		read(insn->target);
+		return;
+	case OP_CALL:
+		read(insn->src1);
+		for (pseudo_t p : insn->call_args)
+			read(p);
+		return;
+	case OP_ASM:
+		if (!insn->asm_rules)
+			return;
+		for (asm_constraint *c : insn->asm_rules->inputs)
+			read(c->pseudo);
+		for (asm_constraint *c : insn->asm_rules->outputs)
+			if (c->is_memory)
+				read(c->pseudo);
+		return;
+	default:
+		if (op >= OP_ADD && op <= OP_SETNE) {
+			read(insn->src1);
+			read(insn->src2);
+		} else if (op >= OP_NOT && op <= OP_SLICE) {
+			read(insn->src1);
+		}
+		return;
+	}
+}
+
+} // namespace
+
+void insert_death_notes(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks) {
+		for (instruction *insn : bb->insns) {
+			if (!insn->bb || insn->opcode != OP_PHI)
+				continue;
+			for (pseudo_t p : insn->phi_list) {
+				if (p == void_pseudo || !p->def)
+					continue;
+				instruction *def = p->def;
+				corvel_assert(def->opcode == OP_PHISOURCE, "void insert_death_notes(struct entrypoint *)");
+			}
+		}
+	}
+
+	std::unordered_set<const pseudo *> live;
+	std::vector<pseudo_t> reads, dying;
+	for (basic_block *bb : ep->blocks) {
+		live.clear();
+		for (basic_block *child : bb->children)
+			for (pseudo_t p : child->uses)
+				live.insert(p);
+		for (auto it = reverse_walk(bb->insns); it; ++it) {
+			instruction *insn = *it;
+			if (!insn->bb || insn->opcode == OP_DEAD)
+				continue;
+			reads.clear();
+			dying.clear();
+			read_operands(insn, &reads);
+			for (pseudo_t p : reads)
+				if (trackable_pseudo(p) && live.insert(p).second)
+					dying.push_back(p);
+			// Inserted last to first right before the instruction, so the
+			// notes end up in reverse collection order.
+			for (size_t i = dying.size(); i-- > 0;) {
+				instruction *note = __alloc_instruction(0);
+				note->opcode = OP_DEAD;
+				note->bb = bb;
+				note->target = dying[i];
+				it.insert_before(note);
+			}
+		}
+	}
+}

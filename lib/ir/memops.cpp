@@ -1,0 +1,470 @@
+// Memory-operation simplification: forwarding stored or loaded values to
+// later loads (across blocks through new phi nodes), removing stores that a
+// later store overwrites, and removing stores that no later load can read.
+// needs: use lists, edges; breaks: nothing the driver does not redo.
+#include <unordered_map>
+#include <vector>
+
+#include "ir/ir.h"
+
+bool is_integer_like_type(const symbol *type)
+{
+	if (!type)
+		return false;
+	if (type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	if (!type)
+		return false;
+	switch (type->type) {
+	case SYM_POINTER:
+	case SYM_ENUM:
+	case SYM_RESTRICT:
+	case SYM_FOULED:
+		return true;
+	default:
+		return type->ctype.base_type == &int_type;
+	}
+}
+
+bool is_floating_type(const symbol *type)
+{
+	if (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	return type && type->ctype.base_type == &fp_type;
+}
+
+namespace {
+
+// One integer-like and one floating type: a value of one is not a value of
+// the other, even at the same place.
+bool types_conflict(const symbol *a, const symbol *b)
+{
+	return (is_integer_like_type(a) && is_floating_type(b)) || (is_floating_type(a) && is_integer_like_type(b));
+}
+
+bool is_memop(const instruction *insn)
+{
+	return insn->opcode == OP_LOAD || insn->opcode == OP_STORE;
+}
+
+bool is_volatile_memop(const instruction *insn)
+{
+	return is_memop(insn) && (insn->is_volatile & 1);
+}
+
+constexpr uint64_t HIDDEN_MODIFIERS = MOD_STATIC | MOD_EXTERN | MOD_TOPLEVEL;
+
+} // namespace
+
+// A local place is a variable of this function whose address never escapes:
+// every use of its pseudo is the address of a load or a store. Only symbol
+// pseudos qualify; a constant address is memory anyone may reach.
+bool is_local_address(const pseudo *addr)
+{
+	if (!addr || addr->type != PSEUDO_SYM || !addr->symbol)
+		return false;
+	if (addr->symbol->ctype.modifiers & HIDDEN_MODIFIERS)
+		return false;
+	for (pseudo_user *pu : addr->users) {
+		const instruction *insn = pu->insn;
+		if (!is_memop(insn) || pu->userp != &insn->mem_address)
+			return false;
+	}
+	return true;
+}
+
+namespace {
+
+// Whether each symbol pseudo is local, as found once per run of the pass:
+// a variable accessed thousands of times would otherwise have its users
+// walked once per access. The pass only ever takes uses away from an
+// address or moves them onto a value that already had such a use, so a
+// place found local stays local until the pass ends.
+std::unordered_map<int32_t, bool> locality;
+
+bool is_local_place(const pseudo *addr)
+{
+	if (!addr || addr->type != PSEUDO_SYM)
+		return false;
+	auto [it, fresh] = locality.try_emplace(addr->number, false);
+	if (fresh)
+		it->second = is_local_address(addr);
+	return it->second;
+}
+
+} // namespace
+
+int memop_overlap(const instruction *a, const instruction *b, int local)
+{
+	switch (b->opcode) {
+	case OP_LOAD:
+	case OP_STORE:
+		if (b->mem_address == a->mem_address) {
+			if (b->offset == a->offset && b->size == a->size)
+				return 1;
+			int64_t a_start = a->offset * bits_in_char, b_start = b->offset * bits_in_char;
+			int64_t a_end = a_start + a->size, b_end = b_start + b->size;
+			return a_end <= b_start || b_end <= a_start ? 0 : -1;
+		}
+		if (local)
+			return 0;
+		if (a->mem_address->type == PSEUDO_SYM && b->mem_address->type == PSEUDO_SYM &&
+		    a->mem_address->symbol != b->mem_address->symbol)
+			return 0;
+		return -1;
+	case OP_ENTRY_POINT:
+	case OP_CALL:
+		return local ? 0 : -1;
+	case OP_ASM:
+		return b->asm_flags & (ASM_CLOBBERS_MEMORY | ASM_MEMORY_OUTPUTS) ? -1 : 0;
+	default:
+		return 0;
+	}
+}
+
+namespace {
+
+// A decision about the place found while walking a block backwards.
+enum walk_result { NO_DECISION, GIVES_VALUE, MAY_CHANGE };
+
+walk_result find_in_block(instruction *load, basic_block *bb, int local, instruction **found)
+{
+	for (instruction *insn : reverse(bb->insns)) {
+		if (!insn->bb)
+			continue;
+		if (insn == load)
+			return NO_DECISION;
+		int overlap = memop_overlap(load, insn, local);
+		if (overlap == 0)
+			continue;
+		if (overlap < 0) {
+			if (insn->opcode == OP_LOAD)
+				continue;
+			return MAY_CHANGE;
+		}
+		// The same place, read or written as a value of another kind, is
+		// no value for this load.
+		if (types_conflict(load->type, insn->type))
+			return MAY_CHANGE;
+		*found = insn;
+		return GIVES_VALUE;
+	}
+	return NO_DECISION;
+}
+
+} // namespace
+
+// Every block is searched once per load (the stamp), so loops end; the walk
+// keeps its own stack, since chains of blocks can be long.
+int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local)
+{
+	struct frame {
+		basic_block *bb;
+		list_cursor<basic_block> parent;
+	};
+	std::vector<frame> stack;
+	stack.push_back({ bb, walk(bb->parents) });
+	uint64_t stamp = bb->stamp;
+	while (!stack.empty()) {
+		auto &cursor = stack.back().parent;
+		if (!cursor) {
+			stack.pop_back();
+			continue;
+		}
+		basic_block *parent = *cursor;
+		++cursor;
+		instruction *def = nullptr;
+		switch (find_in_block(load, parent, local, &def)) {
+		case MAY_CHANGE:
+			return 0;
+		case GIVES_VALUE: {
+			instruction *phisrc = make_phi_source(def->target, def->type);
+			phisrc->phi_node = load;
+			phisrc->bb = parent;
+			insert_before_terminator(parent, phisrc);
+			pseudo_t phi = phisrc->target;
+			if (!phi->ident)
+				phi->ident = def->target->ident;
+			add_operand_use(load, add_ptr_list(phis, phi), phi);
+			break;
+		}
+		case NO_DECISION:
+			if (parent->stamp == stamp)
+				break;
+			parent->stamp = stamp;
+			stack.push_back({ parent, walk(parent->parents) });   // cursor is not used after this
+			break;
+		}
+	}
+	return 1;
+}
+
+namespace {
+
+// Takes back the phi sources a search made for a load that keeps its place.
+void drop_phi_sources(instruction *load, pseudo_list *phis)
+{
+	for (auto it = walk(*phis); it; ++it) {
+		pseudo_t phi = *it;
+		release_use(it.slot());
+		kill_insn(phi->def, 0);
+	}
+	(void)load;
+	free_all(phis);
+}
+
+void simplify_load(instruction *load)
+{
+	pseudo_t addr = load->mem_address;
+	int local = is_local_place(addr);
+	if (load->is_volatile & 1)
+		return;
+	if (!load->target->users.head) {
+		kill_insn(load, 0);
+		return;
+	}
+	basic_block *bb = load->bb;
+	bool seen = false;
+	for (instruction *insn : reverse(bb->insns)) {
+		if (!seen) {
+			seen = insn == load;
+			continue;
+		}
+		if (!insn->bb)
+			continue;
+		int overlap = memop_overlap(load, insn, local);
+		if (overlap == 0)
+			continue;
+		if (overlap > 0) {
+			if (!types_conflict(load->type, insn->type))
+				retarget_and_kill(load, insn->target);
+			return;
+		}
+		if (insn->opcode != OP_LOAD)
+			return;
+	}
+
+	bb->stamp = ++visit_stamp;
+	pseudo_list phis = {};
+	uint32_t flags_before = rerun_flags;
+	if (!find_dominating_memops(load, bb, &phis, local)) {
+		drop_phi_sources(load, &phis);
+		rerun_flags = flags_before;
+		return;
+	}
+	if (!phis.head) {
+		if (!local)
+			return;
+		corvel_assert(addr->type != PSEUDO_ARG, "void simplify_loads(struct basic_block *)");
+		retarget_and_kill(load, intern_constant_pseudo(0));
+		return;
+	}
+	pseudo_t value = nullptr;
+	bool same = true;
+	for (pseudo_t phi : phis) {
+		pseudo_t v = phi->def->phi_src;
+		if (value && v != value)
+			same = false;
+		value = v;
+	}
+	if (same) {
+		convert_instruction_target(load, value);
+		drop_phi_sources(load, &phis);
+		kill_insn(load, 0);
+		rerun_flags |= RERUN_SIMPLIFY;
+		return;
+	}
+	release_use_and_kill(&load->mem_address);
+	load->phi_list = phis;
+	load->src3 = nullptr;
+	load->phi_used = PHI_FROM_LOAD;
+	load->opcode = OP_PHI;
+	rerun_flags |= RERUN_SIMPLIFY;
+}
+
+void simplify_loads(entrypoint *ep)
+{
+	std::vector<instruction *> loads;
+	for (basic_block *bb : reverse(ep->blocks)) {
+		// Phi sources go into parent blocks, this one too when it loops
+		// back to itself: take the loads first, then edit.
+		loads.clear();
+		for (instruction *insn : reverse(bb->insns))
+			if (insn->bb && insn->opcode == OP_LOAD)
+				loads.push_back(insn);
+		for (instruction *load : loads)
+			if (load->bb && load->opcode == OP_LOAD)
+				simplify_load(load);
+	}
+}
+
+// Looks backwards from `from` (or the end of bb when from is null) for
+// stores the store overwrites. Returns false when the search must stop.
+bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, int local)
+{
+	bool started = !from;
+	for (instruction *insn : reverse(bb->insns)) {
+		if (!started) {
+			started = insn == from;
+			continue;
+		}
+		if (!insn->bb)
+			continue;
+		if (insn == store)
+			return false;
+		int overlap = memop_overlap(store, insn, local);
+		if (overlap == 0)
+			continue;
+		if (overlap < 0)
+			return false;
+		if (insn->target == store->target && insn->bb == store->bb) {
+			kill_insn(store, 1);
+			return false;
+		}
+		if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
+			return false;
+		kill_insn(insn, 1);
+	}
+	return true;
+}
+
+void kill_overwritten_stores(entrypoint *ep)
+{
+	std::vector<instruction *> stores;
+	for (basic_block *bb : reverse(ep->blocks)) {
+		stores.clear();
+		for (instruction *insn : reverse(bb->insns))
+			if (insn->bb && insn->opcode == OP_STORE && !(insn->is_volatile & 1) && insn->type)
+				stores.push_back(insn);
+		for (instruction *store : stores) {
+			if (!store->bb)
+				continue;
+			int local = is_local_place(store->mem_address);
+			if (!kill_overwritten(store, bb, store, local))
+				continue;
+			for (basic_block *parent : bb->parents)
+				if (has_one_entry(parent->children))
+					kill_overwritten(store, parent, nullptr, local);
+		}
+	}
+}
+
+enum dead_store_step { GO_ON, STOP };
+
+dead_store_step dead_store_visit(pseudo_t addr, instruction *insn, int local)
+{
+	switch (insn->opcode) {
+	case OP_CALL:
+		return local ? GO_ON : STOP;
+	case OP_ASM:
+		// An asm that reads or writes memory may read the stores before it.
+		if (!local && (insn->asm_flags & (ASM_CLOBBERS_MEMORY | ASM_MEMORY_OUTPUTS)))
+			return STOP;
+		return GO_ON;
+	case OP_STORE:
+	case OP_LOAD:
+		if (insn->mem_address == addr) {
+			if (insn->opcode == OP_LOAD)
+				return STOP;
+			// A volatile store is an effect of its own, read or not.
+			if (!(insn->is_volatile & 1))
+				kill_insn(insn, 1);
+			return GO_ON;
+		}
+		if (local || insn->mem_address->type == PSEUDO_SYM)
+			return GO_ON;
+		return STOP;
+	default:
+		return GO_ON;
+	}
+}
+
+} // namespace
+
+void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local)
+{
+	std::vector<basic_block *> stack;
+	stack.push_back(bb);
+	while (!stack.empty()) {
+		basic_block *b = stack.back();
+		stack.pop_back();
+		if (b->stamp == stamp)
+			continue;
+		b->stamp = stamp;
+		bool stopped = false;
+		for (instruction *insn : reverse(b->insns)) {
+			if (!insn->bb)
+				continue;
+			if (dead_store_visit(addr, insn, local) == STOP) {
+				stopped = true;
+				break;
+			}
+		}
+		if (stopped)
+			continue;
+		for (basic_block *parent : reverse(b->parents))
+			if (!ptr_list_has_several(parent->children) && parent->stamp != stamp)
+				stack.push_back(parent);
+	}
+}
+
+namespace {
+
+// The function's exits, found once for a run of calls that changes no edge
+// (one per variable of SSA construction or of this pass), rather than by a
+// walk over every block per variable.
+entrypoint *exits_owner;
+std::vector<basic_block *> exits;
+
+} // namespace
+
+void begin_dead_store_removal(entrypoint *ep)
+{
+	exits.clear();
+	for (basic_block *bb : ep->blocks)
+		if (!bb->children.head)
+			exits.push_back(bb);
+	exits_owner = ep;
+}
+
+void end_dead_store_removal()
+{
+	exits_owner = nullptr;
+	exits.clear();
+}
+
+void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
+{
+	if (!addr->users.head)
+		return;
+	if (!ptr_list_has_several(addr->users) && local) {
+		instruction *user = first_entry(addr->users)->insn;
+		if (user->opcode == OP_STORE && !(user->is_volatile & 1))
+			kill_insn(user, 1);
+		return;
+	}
+	uint64_t stamp = ++visit_stamp;
+	if (exits_owner == ep) {
+		for (basic_block *bb : exits)
+			remove_dead_stores_in_bb(addr, stamp, bb, local);
+		return;
+	}
+	for (basic_block *bb : ep->blocks)
+		if (!bb->children.head)
+			remove_dead_stores_in_bb(addr, stamp, bb, local);
+}
+
+void optimize_memory_ops(entrypoint *ep)
+{
+	locality.clear();
+	simplify_loads(ep);
+	kill_overwritten_stores(ep);
+	begin_dead_store_removal(ep);
+	for (pseudo_t p : ep->symbol_pseudos) {
+		const symbol *sym = p->symbol;
+		if (!sym || (sym->ctype.modifiers & (MOD_VOLATILE | HIDDEN_MODIFIERS)))
+			continue;
+		remove_dead_stores(ep, p, is_local_address(p));
+	}
+	end_dead_store_removal();
+}

@@ -1,0 +1,400 @@
+// SSA construction ("mem2reg"): loads and stores of suitable local variables
+// become plain values, joined by phi nodes at the iterated dominance
+// frontiers of the blocks that store them.
+// needs: a current dominator tree, use lists; breaks: postorder numbers
+// (the per-block maps share their place).
+#include <algorithm>
+#include <vector>
+
+#include "ir/ir.h"
+
+namespace {
+
+std::vector<instruction *> stores_to_kill;
+std::vector<instruction *> placed_phis;
+std::vector<instruction *> used_phis;
+std::vector<symbol *> renamed;
+// Phis are placed once every variable is decided, all those of one block
+// at once: a loop header that gets a phi for each of hundreds of variables
+// is walked once, not once per phi. Nothing looks at phis before renaming.
+std::vector<instruction *> phis_to_place;
+
+symbol *through_node(symbol *type)
+{
+	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
+}
+
+bool is_scalar_member(symbol *member)
+{
+	symbol *type = through_node(member);
+	if (!type)
+		return false;
+	switch (type->type) {
+	case SYM_POINTER:
+	case SYM_ENUM:
+	case SYM_BITFIELD:
+	case SYM_RESTRICT:
+	case SYM_FOULED:
+		return true;
+	default:
+		return type->ctype.base_type == &int_type || type->ctype.base_type == &fp_type;
+	}
+}
+
+bool is_promotable_struct(symbol *type)
+{
+	if (type->flags & SYMBOL_PACKED)
+		return false;
+	int counted = 0;
+	bool scalar = true;
+	bool previous_bitfield = false;
+	symbol *last = nullptr;
+	for (symbol *member : type->symbols) {
+		symbol *member_type = through_node(member);
+		bool bitfield = member_type && member_type->type == SYM_BITFIELD;
+		if (!(bitfield && previous_bitfield)) {
+			counted++;
+			scalar = scalar && is_scalar_member(member);
+		}
+		previous_bitfield = bitfield;
+		last = member;
+	}
+	if (counted > 1 || !scalar)
+		return false;
+	if (last && previous_bitfield && type->bit_size > bits_in_long)
+		return false;
+	return true;
+}
+
+bool is_promotable_union(symbol *type)
+{
+	for (symbol *member : type->symbols) {
+		symbol *member_type = through_node(member);
+		if (!member_type || member->bit_size != type->bit_size)
+			return false;
+		switch (member_type->type) {
+		case SYM_POINTER:
+		case SYM_ENUM:
+		case SYM_RESTRICT:
+		case SYM_FOULED:
+			continue;
+		default:
+			if (member_type->ctype.base_type == &int_type)
+				continue;
+			return false;
+		}
+	}
+	return true;
+}
+
+bool is_promotable_type(symbol *sym)
+{
+	symbol *type = through_node(sym);
+	if (!type)
+		return false;
+	switch (type->type) {
+	case SYM_POINTER:
+	case SYM_ENUM:
+	case SYM_BITFIELD:
+	case SYM_RESTRICT:
+		return true;
+	case SYM_STRUCT:
+		return is_promotable_struct(type);
+	case SYM_UNION:
+		return is_promotable_union(type);
+	default:
+		return type->ctype.base_type == &int_type || type->ctype.base_type == &fp_type;
+	}
+}
+
+bool is_to_rename(const symbol *sym)
+{
+	return sym && (sym->flags & SYMBOL_TO_RENAME);
+}
+
+// A phi placed for a variable carries the variable's pseudo. Other phis
+// (of conditional expressions, of return values) may well have a variable's
+// node as their type, since an expression like p + 1 takes p's type, so the
+// type alone does not tell them apart.
+bool is_variable_phi(const instruction *insn)
+{
+	const pseudo *var = insn->variable;
+	return insn->opcode == OP_PHI && var && var->type == PSEUDO_SYM && var->symbol == insn->type;
+}
+
+const symbol *address_symbol(const instruction *insn)
+{
+	pseudo_t addr = insn->mem_address;
+	return addr && addr->type == PSEUDO_SYM ? addr->symbol : nullptr;
+}
+
+void remove_store(instruction *store)
+{
+	release_use(&store->mem_address);
+	release_use(&store->target);
+	store->bb = nullptr;
+}
+
+uint32_t variable_size(const symbol *sym)
+{
+	return sym->bit_size > 0 ? uint32_t(sym->bit_size) : 0;
+}
+
+// All of a variable's loads and stores lie in bb. A load before the first
+// store reads UNDEF, even when bb loops to itself and a later round would
+// find the last round's value: every run through bb reads the variable
+// before any store the first time round, and that first read of an
+// uninitialized variable whose address is never taken already makes the
+// value indeterminate. Only the last store can go: an earlier one may feed
+// a load that stays (of another size, offset or kind).
+void rewrite_single_block(basic_block *bb, pseudo_t p)
+{
+	instruction *last_store = nullptr;
+	bool removable = false;
+	for (instruction *insn : bb->insns) {
+		if (!insn->bb || (insn->opcode != OP_LOAD && insn->opcode != OP_STORE) || insn->mem_address != p)
+			continue;
+		if (insn->opcode == OP_STORE) {
+			last_store = insn;
+			removable = true;
+		} else if (!last_store) {
+			retarget_and_kill(insn, new_undef_pseudo());
+		} else if (last_store->size != insn->size || last_store->offset != insn->offset ||
+		           (is_integer_like_type(last_store->type) && is_floating_type(insn->type)) ||
+		           (is_floating_type(last_store->type) && is_integer_like_type(insn->type))) {
+			removable = false;
+		} else {
+			retarget_and_kill(insn, last_store->target);
+		}
+	}
+	if (last_store && removable)
+		remove_store(last_store);
+}
+
+// Decides one variable: not promoted, rewritten within one block, or marked
+// for renaming with its phi nodes placed.
+void decide_variable(entrypoint *ep, pseudo_t p)
+{
+	symbol *sym = p->symbol;
+	if (!sym || sym->pseudo != p)
+		return;
+	uint64_t mods = sym->ctype.modifiers;
+	if (mods & MOD_VOLATILE)
+		return;
+	if (mods & (MOD_STATIC | MOD_EXTERN | MOD_TOPLEVEL))
+		return;
+	if (mods & MOD_ADDRESSABLE) {
+		remove_dead_stores(ep, p, 0);
+		return;
+	}
+	if (!is_promotable_type(sym) || !p->users.head)
+		return;
+
+	uint64_t stamp = ++visit_stamp;
+	basic_block_list defining = {};
+	basic_block *only_block = nullptr;
+	bool one_block = true;
+	bool unexpected = false;
+	// Renaming across blocks needs every access to be the whole variable:
+	// a phi stands for all of it.
+	bool whole = true;
+	const instruction *first_access = nullptr;
+	for (pseudo_user *pu : p->users) {
+		instruction *insn = pu->insn;
+		basic_block *bb = insn->bb;
+		switch (insn->opcode) {
+		case OP_LOAD:
+		case OP_STORE:
+			if (insn->opcode == OP_STORE && bb->stamp != stamp) {
+				bb->stamp = stamp;
+				add_ptr_list(&defining, bb);
+			}
+			if (!only_block)
+				only_block = bb;
+			else if (bb != only_block)
+				one_block = false;
+			if (!first_access)
+				first_access = insn;
+			if (insn->size != variable_size(sym) || insn->offset != first_access->offset)
+				whole = false;
+			continue;
+		case OP_SYMADDR:
+			free_all(&defining);
+			remove_dead_stores(ep, p, 0);
+			return;
+		default:
+			warning(sym->pos, "symbol '%s' pseudo used in unexpected way", show_ident(sym->ident));
+			unexpected = true;
+			continue;
+		}
+	}
+	// A use we do not understand may read the variable's memory: its
+	// stores must stay.
+	if (unexpected) {
+		free_all(&defining);
+		return;
+	}
+	if (one_block && only_block) {
+		free_all(&defining);
+		rewrite_single_block(only_block, p);
+		return;
+	}
+	if (!whole) {
+		free_all(&defining);
+		return;
+	}
+	basic_block_list frontier = {};
+	iterated_dom_frontier(ep, &frontier, defining);
+	for (basic_block *bb : frontier) {
+		instruction *phi = make_variable_phi(bb, sym);
+		phi->variable = p;
+		phis_to_place.push_back(phi);
+	}
+	free_all(&frontier);
+	free_all(&defining);
+	sym->flags |= SYMBOL_TO_RENAME;
+	renamed.push_back(sym);
+	remove_dead_stores(ep, p, 1);
+}
+
+// Each block's phis in the order they were decided on.
+void place_variable_phis()
+{
+	std::stable_sort(phis_to_place.begin(), phis_to_place.end(),
+	                 [](const instruction *a, const instruction *b) { return a->bb->number < b->bb->number; });
+	for (size_t i = 0, n; i < phis_to_place.size(); i += n) {
+		basic_block *bb = phis_to_place[i]->bb;
+		for (n = 1; i + n < phis_to_place.size() && phis_to_place[i + n]->bb == bb; n++)
+			;
+		place_phi_nodes(bb, &phis_to_place[i], n);
+	}
+}
+
+// Stands in a block's map for "no definition reaches here".
+instruction no_definition;
+
+// The definition of the symbol that reaches the end of bb: the block's own,
+// else the nearest one up the dominator tree. The blocks are renamed in
+// reverse postorder, so every dominator of bb is done when bb asks, and
+// what the walk finds is final: it is kept in bb's map, where a later
+// store or phi of bb replaces it. Each block thus walks up once per
+// variable, not once per load; a long chain of blocks that each read a
+// variable stored far above would otherwise cost the square of its length.
+instruction *reaching_definition(basic_block *bb, symbol *sym)
+{
+	instruction *def = static_cast<instruction *>(__ptrmap_lookup(bb->phi_map, sym));
+	if (!def) {
+		for (basic_block *up = bb->idom; up && !def; up = up->idom)
+			def = static_cast<instruction *>(__ptrmap_lookup(up->phi_map, sym));
+		if (!def)
+			def = &no_definition;
+		__ptrmap_add(&bb->phi_map, sym, def);
+	}
+	return def == &no_definition ? nullptr : def;
+}
+
+void rename_variables(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks) {
+		for (instruction *insn : bb->insns) {
+			if (!insn->bb)
+				continue;
+			switch (insn->opcode) {
+			case OP_STORE: {
+				const symbol *sym = address_symbol(insn);
+				if (!is_to_rename(sym))
+					break;
+				__ptrmap_update(&bb->phi_map, const_cast<symbol *>(sym), insn);
+				stores_to_kill.push_back(insn);
+				break;
+			}
+			case OP_PHI:
+				if (!is_variable_phi(insn) || !is_to_rename(insn->type))
+					break;
+				__ptrmap_update(&bb->phi_map, insn->type, insn);
+				placed_phis.push_back(insn);
+				break;
+			case OP_LOAD: {
+				symbol *sym = const_cast<symbol *>(address_symbol(insn));
+				if (!is_to_rename(sym))
+					break;
+				instruction *def = reaching_definition(bb, sym);
+				if (!def) {
+					retarget_and_kill(insn, new_undef_pseudo());
+				} else if (def->size != insn->size || (def->opcode == OP_STORE && def->offset != insn->offset) ||
+				           (def->opcode != OP_STORE && def->opcode != OP_PHI)) {
+					const_cast<symbol *>(sym)->flags &= ~SYMBOL_TO_RENAME;
+				} else {
+					retarget_and_kill(insn, def->target);
+				}
+				break;
+			}
+			default:
+				break;
+			}
+		}
+	}
+}
+
+void mark_used(instruction *phi)
+{
+	phi->phi_used |= 1;
+	used_phis.push_back(phi);
+}
+
+void add_phi_sources()
+{
+	for (instruction *phi : placed_phis)
+		if (phi->target->users.head && !(phi->phi_used & 1))
+			mark_used(phi);
+	// The list grows while it is walked.
+	for (size_t i = 0; i < used_phis.size(); i++) {
+		instruction *phi = used_phis[i];
+		symbol *sym = phi->type;
+		if (!phi->bb || !is_to_rename(sym))
+			continue;
+		for (basic_block *parent : phi->bb->parents) {
+			instruction *def = reaching_definition(parent, sym);
+			pseudo_t value = def ? def->target : new_undef_pseudo();
+			instruction *phisrc = make_phi_source(value, sym);
+			phisrc->target->ident = sym->ident;
+			phisrc->bb = parent;
+			insert_before_terminator(parent, phisrc);
+			pseudo_t source = phisrc->target;
+			add_operand_use(phi, add_ptr_list(&phi->phi_list, source), source);
+			phisrc->phi_node = phi;
+			if (value->type == PSEUDO_REG && value->def && is_variable_phi(value->def) &&
+			    !(value->def->phi_used & 1))
+				mark_used(value->def);
+		}
+	}
+}
+
+} // namespace
+
+void promote_locals_to_ssa(entrypoint *ep)
+{
+	for (basic_block *bb : ep->blocks)
+		bb->phi_map = nullptr;
+	stores_to_kill.clear();
+	placed_phis.clear();
+	used_phis.clear();
+	renamed.clear();
+	phis_to_place.clear();
+
+	begin_dead_store_removal(ep);
+	for (pseudo_t p : ep->symbol_pseudos)
+		decide_variable(ep, p);
+	end_dead_store_removal();
+	place_variable_phis();
+	rename_variables(ep);
+	add_phi_sources();
+	for (instruction *store : stores_to_kill)
+		if (store->bb && is_to_rename(address_symbol(store)))
+			remove_store(store);
+
+	// The mark means "being renamed in this function"; a later function
+	// (an inlined copy of this variable, say) starts without it.
+	for (symbol *sym : renamed)
+		sym->flags &= ~SYMBOL_TO_RENAME;
+}

@@ -1,0 +1,181 @@
+// Phi-branch threading: a conditional branch on a phi of its own block whose
+// value is known on an incoming edge lets that predecessor jump straight to
+// the chosen target; a successor that tests the same condition again can be
+// skipped.
+// needs: liveness lists; breaks: edges (RERUN_CFG), liveness.
+#include "ir/ir.h"
+
+namespace {
+
+bool has_side_effect(const instruction *insn)
+{
+	if (!insn->bb)
+		return false;
+	switch (insn->opcode) {
+	case OP_STORE:
+	case OP_CALL:
+	case OP_ASM:
+	case OP_CONTEXT:
+		return true;
+	case OP_LOAD:
+		return !insn->type || (insn->is_volatile & 1);
+	default:
+		return false;
+	}
+}
+
+bool block_has_side_effects(const basic_block *bb)
+{
+	for (instruction *insn : bb->insns)
+		if (has_side_effect(insn))
+			return true;
+	return false;
+}
+
+// The address of a symbol, which is never null: computed by a symaddr, or,
+// once the simplifier has replaced that by its operand, the symbol itself.
+bool is_symbol_address(const pseudo *p)
+{
+	if (p->type == PSEUDO_SYM)
+		return true;
+	return p->type == PSEUDO_REG && p->def && p->def->opcode == OP_SYMADDR && p->def->target == p;
+}
+
+bool phi_uses_leave_target(const basic_block *target, const basic_block *bb)
+{
+	for (instruction *insn : bb->insns)
+		if (insn->bb && insn->opcode == OP_PHI && ptr_list_contains(target->uses, insn->target))
+			return true;
+	return false;
+}
+
+bool defines_needed_by(const basic_block *target, const basic_block *bb)
+{
+	for (pseudo_t p : bb->defines)
+		if (ptr_list_contains(target->uses, p))
+			return true;
+	return false;
+}
+
+// Whether the target reads, on entry, a value that only exists along the
+// edge into bb: something bb defines, or the result of one of its phis.
+bool needs_values_of(const basic_block *target, const basic_block *bb)
+{
+	return defines_needed_by(target, bb) || phi_uses_leave_target(target, bb);
+}
+
+// Moves the edge of one terminator slot of an owned block from old_bb to
+// new_bb, with the same bookkeeping as a rewritten parent branch.
+bool redirect_edge(basic_block *from, basic_block **slot, basic_block *old_bb, basic_block *new_bb)
+{
+	if (!from->owner)
+		return false;
+	rerun_flags |= RERUN_SIMPLIFY | RERUN_CFG;
+	*slot = new_bb;
+	replace_ptr_list_entry(&from->children, old_bb, new_bb, 1);
+	delete_ptr_list_entry(&old_bb->parents, from, 1);
+	add_ptr_list(&new_bb->parents, from);
+	return true;
+}
+
+bool sources_match_parents(const instruction *phi, const basic_block *bb)
+{
+	auto parent = begin(bb->parents);
+	for (pseudo_t p : phi->phi_list) {
+		if (p == void_pseudo || !p->def)
+			continue;
+		if (!parent || *parent != p->def->bb)
+			return false;
+		++parent;
+	}
+	return !parent;
+}
+
+// Threads the edges of B's predecessors through the phi its branch tests;
+// true when at least one edge moved.
+bool thread_through_phi(basic_block *bb, instruction *branch, instruction *phi)
+{
+	bool match = sources_match_parents(phi, bb);
+	bool redirected_any = false;
+	for (auto it = walk(phi->phi_list); it; ++it) {
+		pseudo_t p = *it;
+		instruction *phisrc = p->def;
+		if (p == void_pseudo || !phisrc)
+			continue;
+		basic_block *pred = phisrc->bb;
+		pseudo_t value = phisrc->phi_src;
+		if (!pred || !value)
+			continue;
+		instruction *jump = last_instruction(pred->insns);
+		if (!jump || (jump->opcode != OP_BR && jump->opcode != OP_CBR))
+			continue;
+		bool known_true;
+		if (value->type == PSEUDO_VAL)
+			known_true = value->value != 0;
+		else if (is_symbol_address(value))
+			known_true = true;
+		else
+			continue;
+		basic_block *target = known_true ? branch->bb_true : branch->bb_false;
+		if (needs_values_of(target, bb))
+			continue;
+		bool redirected = false;
+		if (target != bb) {
+			if (jump->bb_true == bb)
+				redirected |= redirect_edge(pred, &jump->bb_true, bb, target);
+			if (jump->opcode == OP_CBR && jump->bb_false == bb)
+				redirected |= redirect_edge(pred, &jump->bb_false, bb, target);
+		}
+		if (redirected && match)
+			release_use_and_kill(it.slot());
+		redirected_any |= redirected;
+	}
+	return redirected_any;
+}
+
+} // namespace
+
+int bypass_redundant_branch(basic_block *bb, instruction *branch, basic_block **slot, int side)
+{
+	basic_block *next = *slot;
+	if (next == bb || !next->insns.head)
+		return 0;
+	instruction *test = last_instruction(next->insns);
+	if (!test || test->opcode != OP_CBR || test->cond != branch->cond)
+		return 0;
+	basic_block *known = side ? test->bb_true : test->bb_false;
+	if (block_has_side_effects(next) || defines_needed_by(known, next)) {
+		if (has_one_entry(next->parents)) {
+			make_unconditional_branch(test, known);
+			return 1;
+		}
+		return 0;
+	}
+	if (phi_uses_leave_target(known, next))
+		return 0;
+	if (known == next || *slot != next || !bb->owner)
+		return 0;
+	redirect_edge(bb, slot, next, known);
+	return 1;
+}
+
+int thread_phi_branches(entrypoint *ep)
+{
+	int changed = 0;
+	for (basic_block *bb : ep->blocks) {
+		instruction *branch = last_instruction(bb->insns);
+		if (!branch || !branch->bb || branch->opcode != OP_CBR)
+			continue;
+		pseudo_t cond = branch->cond;
+		instruction *phi = cond && cond->type == PSEUDO_REG ? cond->def : nullptr;
+		if (phi && phi->opcode == OP_PHI && phi->bb == bb && !block_has_side_effects(bb)) {
+			if (thread_through_phi(bb, branch, phi)) {
+				changed = 1;
+				continue;
+			}
+		}
+		changed |= bypass_redundant_branch(bb, branch, &branch->bb_true, 1);
+		changed |= bypass_redundant_branch(bb, branch, &branch->bb_false, 0);
+	}
+	return changed;
+}

@@ -1,0 +1,4 @@
+#include <cstdio>
+
+#include "basic/basic.h"
+#include "lex/lex.h"

@@ -1,0 +1,2 @@
+#include "lex/lex.h"
+#include "lex_internal.h"

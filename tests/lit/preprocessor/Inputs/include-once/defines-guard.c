@@ -1,0 +1,2 @@
+#define NO_NEWLINE_H
+#include "no-newline.h"

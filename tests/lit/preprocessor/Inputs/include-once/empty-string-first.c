@@ -1,0 +1,3 @@
+#define S(x) #x
+#include "guarded.h"
+S()

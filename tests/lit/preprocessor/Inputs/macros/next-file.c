@@ -1,0 +1,1 @@
+next_file __INCLUDE_LEVEL__

@@ -1,0 +1,4 @@
+#define one(x) x
+#if 1
+one(
+#if 0

@@ -1,0 +1,1 @@
+int from_include(int a) { return a - 1; }

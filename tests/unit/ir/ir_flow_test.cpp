@@ -1,0 +1,671 @@
+// Dominators and flow-graph editing on small hand-built graphs.
+#include <string>
+#include <vector>
+
+#include "ir/ir.h"
+#include "test_support.h"
+
+namespace {
+
+symbol *int32_type()
+{
+	static symbol type = [] {
+		symbol s = {};
+		s.bit_size = 32;
+		return s;
+	}();
+	return &type;
+}
+
+// A function of n blocks; block 0 holds the entry instruction. Edges come
+// from the terminators the test appends.
+struct graph {
+	entrypoint *ep;
+	std::vector<basic_block *> b;
+
+	explicit graph(int n)
+	{
+		static symbol name;
+		name.ident = built_in_ident("f");
+		ep = __alloc_entrypoint(0);
+		ep->name = &name;
+		for (int i = 0; i < n; i++) {
+			basic_block *bb = new_block(ep, position{});
+			add_ptr_list(&ep->blocks, bb);
+			b.push_back(bb);
+		}
+		instruction *entry = make_insn(OP_ENTRY_POINT, nullptr);
+		put(0, entry);
+		ep->entry_insn = entry;
+	}
+	void put(int i, instruction *insn)
+	{
+		insn->bb = b[i];
+		add_ptr_list(&b[i]->insns, insn);
+	}
+	instruction *br(int from, int to)
+	{
+		instruction *insn = make_insn(OP_BR, nullptr);
+		insn->bb_true = b[to];
+		add_edge(b[from], b[to]);
+		put(from, insn);
+		return insn;
+	}
+	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
+	{
+		instruction *insn = make_insn(OP_CBR, nullptr);
+		add_operand_use(insn, &insn->cond, cond);
+		insn->bb_true = b[if_true];
+		insn->bb_false = b[if_false];
+		add_edge(b[from], b[if_true]);
+		add_edge(b[from], b[if_false]);
+		put(from, insn);
+		return insn;
+	}
+	instruction *ret(int from, pseudo_t value = nullptr)
+	{
+		instruction *insn = make_insn(OP_RET, int32_type());
+		add_operand_use(insn, &insn->return_value, value ? value : void_pseudo);
+		put(from, insn);
+		return insn;
+	}
+	instruction *value(int in, int opcode, pseudo_t a, pseudo_t c)
+	{
+		instruction *insn = make_insn(opcode, int32_type());
+		add_operand_use(insn, &insn->src1, a);
+		add_operand_use(insn, &insn->src2, c);
+		insn->target = alloc_pseudo(insn);
+		put(in, insn);
+		return insn;
+	}
+	// A phi in block `at` fed by the given (block, value) pairs; the phi
+	// sources go before the feeding blocks' terminators.
+	instruction *phi(int at, std::vector<std::pair<int, pseudo_t>> sources)
+	{
+		instruction *node = make_phi_node(b[at], int32_type(), nullptr);
+		place_phi_node(b[at], node);
+		for (auto [from, v] : sources) {
+			instruction *src = make_phi_source(v, int32_type());
+			src->bb = b[from];
+			src->phi_node = node;
+			instruction *term = pop_last(&b[from]->insns);
+			add_ptr_list(&b[from]->insns, src);
+			if (term)
+				add_ptr_list(&b[from]->insns, term);
+			add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
+		}
+		return node;
+	}
+	pseudo_t arg(int n)
+	{
+		pseudo_t p = __alloc_pseudo(0);
+		p->type = PSEUDO_ARG;
+		p->number = n;
+		return p;
+	}
+	std::vector<basic_block *> order() const
+	{
+		std::vector<basic_block *> v;
+		for (basic_block *bb : ep->blocks)
+			v.push_back(bb);
+		return v;
+	}
+};
+
+TEST(IrDominators, OneBlock)
+{
+	graph g(1);
+	g.ret(0);
+	domtree_build(g.ep);
+	EXPECT_EQ(g.order(), std::vector<basic_block *>{ g.b[0] });
+	EXPECT_EQ(g.b[0]->postorder_nr, 0u);
+	EXPECT_EQ(g.b[0]->dom_level, 0);
+	EXPECT_EQ(g.ep->dom_levels, 1);
+	EXPECT_EQ(g.b[0]->idom, nullptr);
+}
+
+TEST(IrDominators, DiamondAndUnreachableBlock)
+{
+	// 0 -> 1, 2 -> 3 ; block 4 is unreachable and jumps to 3
+	graph g(5);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	g.br(4, 3);
+	g.ret(3);
+	domtree_build(g.ep);
+	EXPECT_EQ(g.order(), (std::vector<basic_block *>{ g.b[0], g.b[1], g.b[2], g.b[3] }));
+	EXPECT_EQ(g.b[3]->idom, g.b[0]);
+	EXPECT_EQ(g.b[1]->idom, g.b[0]);
+	EXPECT_EQ(g.ep->dom_levels, 2);
+
+	struct row {
+		int a, b, dominates;
+	} rows[] = {
+		{ 0, 0, 1 }, { 0, 3, 1 }, { 1, 2, 0 }, { 2, 1, 0 }, { 1, 3, 0 }, { 3, 0, 0 }, { 3, 3, 1 },
+	};
+	for (const row &r : rows)
+		EXPECT_EQ(bb_dominates(g.b[r.a], g.b[r.b]), r.dominates) << r.a << " dom " << r.b;
+}
+
+TEST(IrDominators, LoopHeaderDominatesItsBody)
+{
+	// 0 -> 1 (header) -> 2 (body) -> 3 (latch) -> 1 ; 1 -> 4 (exit)
+	graph g(5);
+	g.br(0, 1);
+	g.cbr(1, g.arg(1), 2, 4);
+	g.br(2, 3);
+	g.br(3, 1);
+	g.ret(4);
+	domtree_build(g.ep);
+	for (int body : { 2, 3, 4 })
+		EXPECT_TRUE(bb_dominates(g.b[1], g.b[body]));
+	EXPECT_GT(g.b[3]->dom_level, g.b[1]->dom_level);
+	EXPECT_EQ(g.b[4]->idom, g.b[1]);
+	EXPECT_FALSE(bb_dominates(g.b[3], g.b[1]));
+}
+
+TEST(IrDominators, LongChainsNeedNoDeepRecursion)
+{
+	const int n = 100000;
+	graph g(n);
+	for (int i = 0; i + 1 < n; i++)
+		g.br(i, i + 1);
+	g.ret(n - 1);
+	domtree_build(g.ep);
+	EXPECT_EQ(first_entry(g.ep->blocks), g.b[0]);
+	EXPECT_EQ(last_entry(g.ep->blocks), g.b[n - 1]);
+	EXPECT_EQ(g.b[n - 1]->dom_level, n - 1);
+	g.br(n - 1, 0);   // not a terminator position, but an edge is all the walk needs
+	drop_unreachable_bbs(g.ep);
+	EXPECT_EQ(ptr_list_size(g.ep->blocks), n);
+}
+
+TEST(IrFlow, DropUnreachableUnlinksAndKills)
+{
+	graph g(3);
+	g.br(0, 2);
+	instruction *dead_value = g.value(1, OP_ADD, g.arg(1), intern_constant_pseudo(1));
+	g.br(1, 2);
+	g.ret(2);
+	drop_unreachable_bbs(g.ep);
+	EXPECT_EQ(g.order(), (std::vector<basic_block *>{ g.b[0], g.b[2] }));
+	EXPECT_EQ(g.b[1]->owner, nullptr);
+	EXPECT_EQ(dead_value->bb, nullptr);
+	EXPECT_EQ(ptr_list_size(g.b[2]->parents), 1);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, UnconditionalBranchDropsTheOtherArmsPhiSources)
+{
+	// 0 -cbr-> 1, 2 ; 1 -> 2 ; phi in 2 fed by 0 and 1
+	graph g(3);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 2);
+	instruction *phi = g.phi(2, { { 0, intern_constant_pseudo(1) }, { 1, intern_constant_pseudo(2) } });
+	g.ret(2, phi->target);
+	rerun_flags = 0;
+	EXPECT_EQ(make_unconditional_branch(cbr, g.b[1]), int(RERUN_SIMPLIFY | RERUN_CFG));
+	EXPECT_EQ(cbr->opcode, OP_BR);
+	EXPECT_EQ(cbr->bb_true, g.b[1]);
+	EXPECT_EQ(first_entry(phi->phi_list), void_pseudo);
+	EXPECT_EQ(ptr_list_size(g.b[0]->children), 1);
+	EXPECT_EQ(ptr_list_size(g.b[2]->parents), 1);
+	EXPECT_EQ(rerun_flags, uint32_t(RERUN_SIMPLIFY | RERUN_CFG));
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, BranchWithTwoEqualArmsKeepsItsPhiSources)
+{
+	graph g(2);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 1);
+	instruction *phi = g.phi(1, { { 0, intern_constant_pseudo(7) } });
+	g.ret(1, phi->target);
+	make_unconditional_branch(cbr, g.b[1]);
+	pseudo_t source = first_entry(phi->phi_list);
+	ASSERT_NE(source, void_pseudo);
+	EXPECT_NE(source->def->bb, nullptr);
+	EXPECT_EQ(ptr_list_size(g.b[1]->parents), 1);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, BranchWithTwoEqualArmsKeepsOneSourcePerEdge)
+{
+	// 0 -cbr-> 1, 1 ; 2 -> 1 (block 2 is reached from nowhere, which does
+	// not matter here). Block 0 fed the phi once per arm.
+	for (bool same : { true, false }) {
+		graph g(3);
+		instruction *cbr = g.cbr(0, g.arg(1), 1, 1);
+		g.br(2, 1);
+		pseudo_t second = same ? intern_constant_pseudo(7) : intern_constant_pseudo(8);
+		instruction *phi = g.phi(1, { { 0, intern_constant_pseudo(7) }, { 0, second }, { 2, intern_constant_pseudo(9) } });
+		g.ret(1, phi->target);
+		make_unconditional_branch(cbr, g.b[1]);
+		int from_top = 0, live = 0;
+		for (pseudo_t p : phi->phi_list) {
+			if (p == void_pseudo)
+				continue;
+			live++;
+			from_top += p->def->bb == g.b[0];
+		}
+		// Two sources of one value are one source; two of different
+		// values (which no pass makes) are both kept.
+		EXPECT_EQ(from_top, same ? 1 : 2);
+		EXPECT_EQ(live, same ? 2 : 3);
+		EXPECT_EQ(ptr_list_size(g.b[1]->parents), 2);
+		vrfy_flow(g.ep);
+	}
+}
+
+TEST(IrFlow, MergeResolvesPhisOfTheLowerBlock)
+{
+	graph g(2);
+	g.br(0, 1);
+	instruction *phi = g.phi(1, { { 0, g.arg(1) } });
+	instruction *use = g.value(1, OP_ADD, phi->target, intern_constant_pseudo(1));
+	g.ret(1, use->target);
+	EXPECT_EQ(merge_bb(g.b[0], g.b[1]), int(RERUN_CFG));
+	EXPECT_EQ(use->src1->type, PSEUDO_ARG);
+	EXPECT_EQ(use->bb, g.b[0]);
+	EXPECT_EQ(phi->bb, nullptr);
+	EXPECT_EQ(g.b[1]->owner, nullptr);
+	instruction *last = last_instruction(g.b[0]->insns);
+	EXPECT_EQ(last->opcode, OP_RET);
+}
+
+TEST(IrFlow, MergeGivesUndefToAPhiWithoutSourceFromAbove)
+{
+	graph g(2);
+	g.br(0, 1);
+	instruction *phi = make_phi_node(g.b[1], int32_type(), nullptr);
+	place_phi_node(g.b[1], phi);
+	add_operand_use(phi, add_ptr_list(&phi->phi_list, void_pseudo), void_pseudo);
+	instruction *use = g.value(1, OP_ADD, phi->target, intern_constant_pseudo(1));
+	g.ret(1, use->target);
+	merge_bb(g.b[0], g.b[1]);
+	EXPECT_EQ(phi->bb, nullptr);
+	EXPECT_EQ(use->src1->type, PSEUDO_UNDEF);
+}
+
+TEST(IrFlow, BranchOnlyBlockIsBypassed)
+{
+	// 0 -cbr-> 1, 3 ; 1 holds only "br 2" ; 2 computes and goes to 3
+	graph g(4);
+	instruction *cbr = g.cbr(0, g.arg(1), 1, 3);
+	g.br(1, 2);
+	g.value(2, OP_ADD, g.arg(2), intern_constant_pseudo(1));
+	g.br(2, 3);
+	g.ret(3);
+	EXPECT_NE(early_cfg_cleanup(g.ep), 0);
+	EXPECT_EQ(cbr->bb_true, g.b[2]);
+	EXPECT_TRUE(ptr_list_contains(g.b[2]->parents, g.b[0]));
+	EXPECT_EQ(g.b[1]->parents.head, nullptr);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, ComputedGotoKeepsABranchOnlyBlock)
+{
+	graph g(3);
+	instruction *jmp = make_insn(OP_JMP_INDIRECT, nullptr);
+	add_operand_use(jmp, &jmp->cond, g.arg(1));
+	multijmp *entry = __alloc_multijmp(0);
+	entry->target_block = g.b[1];
+	entry->begin = 1;
+	add_ptr_list(&jmp->jump_list, entry);
+	add_edge(g.b[0], g.b[1]);
+	g.put(0, jmp);
+	g.br(1, 2);
+	g.ret(2);
+	EXPECT_EQ(rewrite_parent_branch(g.b[0], g.b[1], g.b[2]), 0);
+	early_cfg_cleanup(g.ep);
+	EXPECT_EQ(entry->target_block, g.b[1]);
+	EXPECT_NE(g.b[1]->parents.head, nullptr);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlow, TrivialBlocksMerge)
+{
+	// 0 -> 1 -> 2 with constant-condition branch in 1
+	graph g(4);
+	g.br(0, 1);
+	g.cbr(1, intern_constant_pseudo(0), 3, 2);
+	g.ret(2);
+	g.ret(3);
+	rerun_flags = 0;
+	merge_trivial_bbs(g.ep);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+	EXPECT_NE(rerun_flags & RERUN_CFG, 0u);
+	// Block 1 was bypassed straight to its false arm, which then merged up.
+	EXPECT_EQ(last_instruction(g.b[0]->insns)->opcode, OP_RET);
+}
+
+std::vector<basic_block *> frontier_of(graph &g, std::vector<int> blocks)
+{
+	basic_block_list input = {}, result = {};
+	for (int i : blocks)
+		add_ptr_list(&input, g.b[i]);
+	iterated_dom_frontier(g.ep, &result, input);
+	std::vector<basic_block *> v;
+	for (basic_block *bb : result)
+		v.push_back(bb);
+	return v;
+}
+
+TEST(IrFrontier, DiamondAndLoop)
+{
+	// 0 -> 1, 2 -> 3 -> 4 (loop header) -> 5 (body) -> 4 ; 4 -> 6
+	graph g(7);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	g.br(3, 4);
+	g.cbr(4, g.arg(2), 5, 6);
+	g.br(5, 4);
+	g.ret(6);
+	domtree_build(g.ep);
+	using v = std::vector<basic_block *>;
+	EXPECT_EQ(frontier_of(g, {}), v{});
+	EXPECT_EQ(frontier_of(g, { 1 }), v{ g.b[3] });
+	EXPECT_EQ(frontier_of(g, { 1, 2 }), v{ g.b[3] });
+	EXPECT_EQ(frontier_of(g, { 5 }), v{ g.b[4] });
+	EXPECT_EQ(frontier_of(g, { 4 }), v{ g.b[4] });
+	EXPECT_EQ(frontier_of(g, { 0 }), v{});
+	EXPECT_EQ(visit_stamp % 8, 0u);
+}
+
+TEST(IrPtrmap, ChainsOfSevenPairs)
+{
+	ptrmap *map = nullptr;
+	EXPECT_EQ(__ptrmap_lookup(map, &map), nullptr);
+	static int keys[15];
+	static int values[15];
+	for (int i = 0; i < 15; i++) {
+		__ptrmap_add(&map, &keys[i], &values[i]);
+		int nodes = 0;
+		for (ptrmap *n = map; n; n = n->next)
+			nodes++;
+		EXPECT_EQ(nodes, i / 7 + 1) << i;
+	}
+	ptrmap *first = map;
+	ptrmap *second = map->next;
+	EXPECT_EQ(second->next->count, 7);   // the full node moved down the chain
+	for (int i = 0; i < 15; i++)
+		EXPECT_EQ(__ptrmap_lookup(map, &keys[i]), &values[i]);
+	__ptrmap_update(&map, &keys[3], &values[0]);
+	EXPECT_EQ(__ptrmap_lookup(map, &keys[3]), &values[0]);
+	EXPECT_EQ(map, first);
+	EXPECT_EQ(map->next, second);
+
+	ptrmap *single = nullptr;
+	for (int i = 0; i < 7; i++)
+		__ptrmap_add(&single, &keys[i], &values[i]);
+	__ptrmap_update(&single, &keys[0], &values[1]);
+	EXPECT_EQ(single->next, nullptr);
+	__ptrmap_update(&single, &keys[8], &values[8]);
+	ASSERT_NE(single->next, nullptr);
+	EXPECT_EQ(__ptrmap_lookup(single, &keys[8]), &values[8]);
+}
+
+std::vector<pseudo_t> pseudos(pseudo_list l)
+{
+	std::vector<pseudo_t> v;
+	for (pseudo_t p : l)
+		v.push_back(p);
+	return v;
+}
+
+TEST(IrLiveness, UsesAndDefinesAcrossBlocks)
+{
+	// 0 -> 1 -> 2, 3 ; phi in 3 fed by 1 and 2 ; arg 1 read in 2
+	graph g(4);
+	pseudo_t a = g.arg(1);
+	instruction *local = g.value(0, OP_ADD, a, intern_constant_pseudo(1));
+	g.value(0, OP_MUL, local->target, local->target);
+	g.br(0, 1);
+	instruction *cond = g.value(1, OP_SETNE, local->target, intern_constant_pseudo(0));
+	g.cbr(1, cond->target, 2, 3);
+	instruction *late = g.value(2, OP_ADD, a, intern_constant_pseudo(2));
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(0) }, { 2, late->target } });
+	g.ret(3, phi->target);
+	track_pseudo_liveness(g.ep);
+
+	using v = std::vector<pseudo_t>;
+	EXPECT_EQ(pseudos(g.b[0]->uses), v{ a });
+	EXPECT_EQ(pseudos(g.b[1]->uses), (v{ local->target, a }));
+	EXPECT_EQ(pseudos(g.b[2]->uses), v{ a });
+	EXPECT_EQ(pseudos(g.b[3]->uses), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[0]->defines), v{ local->target });
+	EXPECT_EQ(pseudos(g.b[1]->defines), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[2]->defines), v{ phi->target });
+	EXPECT_EQ(pseudos(g.b[3]->defines), v{});
+	free_liveness_lists(g.ep);
+	EXPECT_EQ(g.b[1]->uses.head, nullptr);
+	EXPECT_EQ(g.b[1]->defines.head, nullptr);
+}
+
+TEST(IrLiveness, DeathNotesBeforeTheLastRead)
+{
+	graph g(1);
+	instruction *x = g.value(0, OP_ADD, g.arg(1), intern_constant_pseudo(1));
+	instruction *twice = g.value(0, OP_ADD, x->target, x->target);
+	instruction *ret = g.ret(0, twice->target);
+	track_pseudo_liveness(g.ep);
+	insert_death_notes(g.ep);
+	std::vector<std::string> lines;
+	for (instruction *insn : g.b[0]->insns)
+		lines.push_back(insn_text(insn));
+	std::string r1 = pseudo_text(x->target), r2 = pseudo_text(twice->target);
+	std::vector<std::string> expected = {
+		"<entry-point>",
+		"dead        %arg1",
+		insn_text(x),
+		"dead        " + r1,
+		insn_text(twice),
+		"dead        " + r2,
+		insn_text(ret),
+	};
+	EXPECT_EQ(lines, expected);
+}
+
+TEST(IrValidateDeathTest, ReportsEveryFaultThenAborts)
+{
+	reset_diagnostics();
+	// 0 -> 1, 2, 3 by a switch-like pair of branches; 3 has three parents
+	// and a phi with two sources; the function returns int without a value.
+	graph g(4);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.cbr(2, g.arg(2), 3, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, intern_constant_pseudo(2) } });
+	instruction *use = g.value(3, OP_NEG, phi->target, nullptr);
+	g.ret(3);
+	(void)use;
+	debug_ir = 0;
+	validate_ir(g.ep);   // off without -vir
+	debug_ir = 1;
+	EXPECT_DEATH(validate_ir(g.ep), "error: bad number of phi operands in:\n\tphi.32 .*\n.*parents: 3\n.*phisrcs: 2\n"
+	                                ".*error: return without value");
+	debug_ir = 0;
+}
+
+TEST(IrValidateDeathTest, PhiSourcesMustComeFromTheirParent)
+{
+	reset_diagnostics();
+	graph g(3);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 2);
+	// Both sources sit in block 0, which is only the first parent.
+	instruction *phi = g.phi(2, { { 0, intern_constant_pseudo(1) }, { 0, intern_constant_pseudo(2) } });
+	g.ret(2, phi->target);
+	debug_ir = 1;
+	EXPECT_DEATH(validate_ir(g.ep), "error: wrong BB for phisrc.32 .*\n.*expected: \\.L[0-9]+\n.*     got: \\.L");
+	debug_ir = 0;
+}
+
+void run_cse(graph &g)
+{
+	for (basic_block *bb : g.ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->bb)
+				cse_hash_insn(insn);
+	cse_merge_equal_insns();
+}
+
+TEST(IrCse, EqualComputationsMerge)
+{
+	graph g(1);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	instruction *add1 = g.value(0, OP_ADD, a, b);
+	instruction *add2 = g.value(0, OP_ADD, b, a);
+	instruction *sub1 = g.value(0, OP_SUB, a, b);
+	instruction *sub2 = g.value(0, OP_SUB, b, a);
+	instruction *load1 = g.value(0, OP_LOAD, a, nullptr);
+	instruction *load2 = g.value(0, OP_LOAD, a, nullptr);
+	instruction *use = g.value(0, OP_MUL, add2->target, sub2->target);
+	instruction *use2 = g.value(0, OP_MUL, load1->target, load2->target);
+	g.ret(0, use->target);
+	(void)use2;
+	rerun_flags = 0;
+	run_cse(g);
+	EXPECT_NE(add1->bb, nullptr);
+	EXPECT_EQ(add2->bb, nullptr);
+	EXPECT_EQ(use->src1, add1->target);
+	EXPECT_NE(sub1->bb, nullptr);
+	EXPECT_NE(sub2->bb, nullptr);
+	EXPECT_NE(load1->bb, nullptr);
+	EXPECT_NE(load2->bb, nullptr);
+	EXPECT_NE(rerun_flags & RERUN_SIMPLIFY, 0u);
+}
+
+TEST(IrCse, SiblingsHoistIntoTheirParent)
+{
+	// 0 -cbr-> 1, 2 -> 3 ; equal multiplications in 1 and 2 ; another pair
+	// in 3 and in an unrelated block 4 reached from 1 as well as 2.
+	graph g(4);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	instruction *cbr = g.cbr(0, a, 1, 2);
+	instruction *m1 = g.value(1, OP_MUL, a, b);
+	g.br(1, 3);
+	instruction *m2 = g.value(2, OP_MUL, a, b);
+	g.br(2, 3);
+	instruction *sum = g.value(3, OP_ADD, m1->target, m2->target);
+	g.ret(3, sum->target);
+	domtree_build(g.ep);
+	run_cse(g);
+	EXPECT_EQ(m2->bb, nullptr);
+	EXPECT_EQ(m1->bb, g.b[0]);
+	EXPECT_EQ(sum->src2, m1->target);
+	// The survivor sits right before the parent's branch.
+	std::vector<instruction *> entry;
+	for (instruction *insn : g.b[0]->insns)
+		entry.push_back(insn);
+	ASSERT_GE(entry.size(), 2u);
+	EXPECT_EQ(entry[entry.size() - 2], m1);
+	EXPECT_EQ(entry.back(), cbr);
+}
+
+TEST(IrCse, UnrelatedBlocksKeepTheirCopies)
+{
+	// 0 -cbr-> 1, 2 ; 1 -cbr-> 3, 4 ; 2, 3, 4 return. Equal adds in 2 and 3.
+	graph g(5);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	g.cbr(0, a, 1, 2);
+	g.cbr(1, b, 3, 4);
+	instruction *x = g.value(2, OP_ADD, a, b);
+	g.ret(2, x->target);
+	instruction *y = g.value(3, OP_ADD, a, b);
+	g.ret(3, y->target);
+	g.ret(4);
+	domtree_build(g.ep);
+	run_cse(g);
+	EXPECT_NE(x->bb, nullptr);
+	EXPECT_NE(y->bb, nullptr);
+}
+
+TEST(IrThread, PredecessorsJumpToTheTargetTheirConstantChooses)
+{
+	// 0 -cbr-> 1, 2 ; 1, 2 -> 3 ; 3: phi(1 from 1, 0 from 2) ; cbr phi -> 4, 5
+	graph g(6);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, intern_constant_pseudo(0) } });
+	g.cbr(3, phi->target, 4, 5);
+	g.ret(4);
+	g.ret(5);
+	track_pseudo_liveness(g.ep);
+	EXPECT_NE(thread_phi_branches(g.ep), 0);
+	EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, g.b[4]);
+	EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[5]);
+	for (pseudo_t p : phi->phi_list)
+		EXPECT_EQ(p, void_pseudo);
+	EXPECT_EQ(g.b[3]->parents.head, nullptr);
+	free_liveness_lists(g.ep);
+	drop_unreachable_bbs(g.ep);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrThread, SideEffectsAndUnknownValuesKeepTheirEdges)
+{
+	for (bool store : { false, true }) {
+		graph g(6);
+		g.cbr(0, g.arg(1), 1, 2);
+		g.br(1, 3);
+		g.br(2, 3);
+		instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, g.arg(2) } });
+		if (store) {
+			instruction *st = make_insn(OP_STORE, int32_type());
+			add_operand_use(st, &st->mem_address, g.arg(3));
+			add_operand_use(st, &st->target, g.arg(2));
+			g.put(3, st);
+		}
+		g.cbr(3, phi->target, 4, 5);
+		g.ret(4);
+		g.ret(5);
+		track_pseudo_liveness(g.ep);
+		thread_phi_branches(g.ep);
+		EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[3]);   // unknown value
+		EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, store ? g.b[3] : g.b[4]);
+		free_liveness_lists(g.ep);
+	}
+}
+
+TEST(IrThread, ASymbolIsANonNullAddress)
+{
+	// 0 -cbr-> 1, 2 ; 1, 2 -> 3 ; 3: phi(symbol g from 1, an argument from
+	// 2) ; cbr phi -> 4, 5. The symbol's address is never null: block 1
+	// goes straight to 4; block 2 keeps its edge.
+	static symbol g_symbol;
+	g_symbol.ident = built_in_ident("g");
+	pseudo_t sym = __alloc_pseudo(0);
+	sym->type = PSEUDO_SYM;
+	sym->symbol = &g_symbol;
+	graph g(6);
+	g.cbr(0, g.arg(1), 1, 2);
+	g.br(1, 3);
+	g.br(2, 3);
+	instruction *phi = g.phi(3, { { 1, sym }, { 2, g.arg(2) } });
+	g.cbr(3, phi->target, 4, 5);
+	g.ret(4);
+	g.ret(5);
+	track_pseudo_liveness(g.ep);
+	EXPECT_NE(thread_phi_branches(g.ep), 0);
+	EXPECT_EQ(last_instruction(g.b[1]->insns)->bb_true, g.b[4]);
+	EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_true, g.b[3]);
+	free_liveness_lists(g.ep);
+	vrfy_flow(g.ep);
+}
+
+TEST(IrFlowDeathTest, InconsistentEdgesAbort)
+{
+	graph g(2);
+	g.br(0, 1);
+	g.ret(1);
+	delete_ptr_list_entry(&g.b[1]->parents, g.b[0], 1);
+	EXPECT_DEATH(vrfy_flow(g.ep), "no_bb_in_list");
+}
+
+} // namespace
