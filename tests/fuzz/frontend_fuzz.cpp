@@ -117,6 +117,82 @@ void write_input(const uint8_t *data, size_t size)
 // The readings of one input
 // ---------------------------------------------------------------------------
 
+// ---------------------------------------------------------------------------
+// Faults that only the diagnostics show
+// ---------------------------------------------------------------------------
+
+// What was printed since `from`, a position in the diagnostics stream.
+std::string_view printed_since(long from)
+{
+	fflush(diagnostics_stream);
+	long length = ftell(diagnostics_stream);
+	if (length <= from)
+		return {};
+	return std::string_view(diagnostics + from, size_t(length - from));
+}
+
+void start_diagnostics()
+{
+	fflush(diagnostics_stream);
+	fseek(diagnostics_stream, 0, SEEK_SET);
+}
+
+long diagnostics_position()
+{
+	fflush(diagnostics_stream);
+	return ftell(diagnostics_stream);
+}
+
+[[noreturn]] void report_fault(const char *what, std::string_view text)
+{
+	size_t end = text.find('\n');
+	std::string_view line = text.substr(0, end);
+	dprintf(2, "corvel-fuzz: %s: %.*s\n", what, int(line.size()), line.data());
+	abort();
+}
+
+// Internal errors of the allocators and the stream table end the run; they
+// begin their line, where nothing an input controls can stand.
+constexpr const char *fatal_faults[] = {
+	"internal error: bad blob free",
+	"internal error: bad allocation size",
+	"internal error: no streams from",
+	"internal error: a file dropped",
+};
+
+void expect_no_fatal_fault(const char *reading)
+{
+	std::string_view text = printed_since(0);
+	for (size_t line = 0; line < text.size();) {
+		std::string_view rest = text.substr(line);
+		for (const char *fault : fatal_faults)
+			if (rest.substr(0, strlen(fault)) == fault)
+				report_fault(reading, rest);
+		size_t end = text.find('\n', line);
+		if (end == std::string_view::npos)
+			break;
+		line = end + 1;
+	}
+}
+
+// The IR is checked as ir-listing -vir checks it, and only while no error was
+// reported: an error that appears during the linearization of a function
+// of a file without one is a fault (IR validation, the optimizer's round
+// limit) unless it is the one error the linearizer reports for the input.
+// The CSE table's own checks are warnings. The window holds only what the
+// IR stage prints, where the input shows at most as identifiers.
+void expect_sound_ir(int errors_before, long from)
+{
+	std::string_view text = printed_since(from);
+	if (!errors_before && has_error && text.find("error: initializer range too large") == text.npos)
+		report_fault("linearizing", text.substr(text.find("error: ") == text.npos ? 0 : text.find("error: ")));
+	for (const char *fault : { "warning: bad instruction on hash chain", "warning: Whaa?" }) {
+		size_t at = text.find(fault);
+		if (at != text.npos)
+			report_fault("linearizing", text.substr(at));
+	}
+}
+
 void note_listing(const entrypoint *ep)
 {
 	for (basic_block *bb : ep->blocks)
@@ -132,7 +208,10 @@ void check_file()
 		fuzz_sink += strlen(show_typename(sym));
 	for (symbol *sym : symbols) {
 		expand_symbol_definition(sym);
+		int errors_before = has_error;
+		long from = diagnostics_position();
 		entrypoint *ep = linearize_function(sym);
+		expect_sound_ir(errors_before, from);
 		if (!ep)
 			continue;
 		note_listing(ep);
@@ -299,48 +378,6 @@ void abandon_file(int first_descriptor)
 	dissect_ctx = nullptr;
 }
 
-// Messages that only a fault of the library prints, whatever the input.
-constexpr const char *fault_messages[] = {
-	"internal error: the optimizer did not settle",
-	"internal error: bad blob free",
-	"internal error: bad allocation size",
-	"internal error: no streams from",
-	"null pseudo in ",
-	"wrong usage for ",
-	"branch to dead BB",
-	"bad number of phi operands",
-	"wrong BB for ",
-	"return without value",
-	"bad instruction on hash chain",
-	"unable to find CSE instructions",
-};
-
-void start_diagnostics()
-{
-	fflush(diagnostics_stream);
-	fseek(diagnostics_stream, 0, SEEK_SET);
-}
-
-void expect_no_fault(const char *reading)
-{
-	fflush(diagnostics_stream);
-	long length = ftell(diagnostics_stream);
-	if (length <= 0)
-		return;
-	std::string_view text(diagnostics, size_t(length));
-	for (const char *message : fault_messages) {
-		size_t at = text.find(message);
-		if (at == std::string_view::npos)
-			continue;
-		size_t line = text.rfind('\n', at);
-		line = line == std::string_view::npos ? 0 : line + 1;
-		size_t end = text.find('\n', at);
-		std::string_view shown = text.substr(line, end == std::string_view::npos ? end : end - line);
-		dprintf(2, "corvel-fuzz: %s printed: %.*s\n", reading, int(shown.size()), shown.data());
-		abort();
-	}
-}
-
 void read_file(void (*reading)(), const char *name)
 {
 	int first_descriptor = first_free_descriptor();
@@ -352,7 +389,7 @@ void read_file(void (*reading)(), const char *name)
 	} catch (const fatal_error &) {
 		abandon_file(first_descriptor);
 	}
-	expect_no_fault(name);
+	expect_no_fatal_fault(name);
 	corvel_drop_file();
 }
 
