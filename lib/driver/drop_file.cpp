@@ -66,9 +66,11 @@ void save_bindings()
 }
 
 // Every symbol the file bound is out of its identifier's chain afterwards:
-// the file's scopes end, and the symbols it bound in the builtin scope (those
-// with external linkage) lose their identifiers' chains, which are then put
-// back as the start-up left them.
+// the file's scope ends, and every identifier's chain and flags are put back
+// as the start-up left them. All identifiers are visited, not only those of
+// the scopes: a file ended by a fatal error can leave a symbol bound that
+// no scope holds yet, and its identifier would keep pointing into the
+// dropped memory.
 void unbind_file_symbols()
 {
 	corvel_assert(block_scope == file_scope && function_scope == file_scope && !label_scope,
@@ -76,9 +78,11 @@ void unbind_file_symbols()
 	if (file_scope != &builtin_scope_record)
 		close_file_scope();
 	block_scope = function_scope = file_scope = &builtin_scope_record;
-	for (symbol *sym : builtin_scope_record.symbols)
-		if (sym && sym->ident)
-			sym->ident->symbols = nullptr;
+	for (ident *chain : ident_hash_table)
+		for (ident *id = chain; id; id = id->hash_next) {
+			id->symbols = nullptr;
+			id->flags = 0;
+		}
 	for (size_t i = 0; i < startup.binding_count; i++) {
 		startup.bindings[i].id->symbols = startup.bindings[i].symbols;
 		startup.bindings[i].id->flags = startup.bindings[i].flags;
