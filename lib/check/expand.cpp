@@ -1066,8 +1066,11 @@ int expand_symbol_definition(symbol *sym)
 	if (!sym || !sym->ctype.base_type)
 		return 0;
 	int cost = expand_expression(sym->initializer);
+	// A body is folded for the symbol that defined it only: a declaration
+	// made with the typeof of a function shares its body, and inside that
+	// very body it would fold the body within itself without end.
 	symbol *base = sym->ctype.base_type;
-	if (base->type == SYM_FUNCTION && base->statement)
+	if (base->type == SYM_FUNCTION && base->statement && sym->definition == sym)
 		expand_statement(base->statement);
 	return cost;
 }
