@@ -386,9 +386,13 @@ static void dissect_examine(symbol *sym, symbol *parent)
 // Symbols
 // ---------------------------------------------------------------------------
 
+// The body a function symbol defines. A symbol declared with the typeof of
+// a function shares its type and body without defining it: walking the
+// body for it would report the definer's uses twice, and a local so
+// declared inside that very body would walk the body within itself.
 static statement *function_body(symbol *sym, symbol *type)
 {
-	if (type->type != SYM_FUNCTION)
+	if (type->type != SYM_FUNCTION || sym->definition != sym)
 		return nullptr;
 	return (sym->ctype.modifiers & MOD_INLINE) ? type->inline_body : type->statement;
 }
