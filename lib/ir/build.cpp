@@ -161,6 +161,13 @@ bool release_ir_after_use;
 
 void drop_ir()
 {
+	// A fatal error may have left a function's lists apart; they go too,
+	// and the run's lists are the list allocator's again.
+	if (lists_apart) {
+		drop_all_allocations(&ptr_list_allocator);
+		ptr_list_allocator = run_lists;
+		lists_apart = false;
+	}
 	drop_ir_records();
 }
 

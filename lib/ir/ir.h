@@ -370,7 +370,7 @@ pseudo_t alloc_pseudo(instruction *def);
 pseudo_t intern_constant_pseudo(int64_t value);
 // Every IR record goes, with the interned constants, for a run that drops the
 // source file the IR was made from; the file's symbols, which point into the
-// IR, go with it.
+// IR, go with it. It comes before the list allocator is put back to a mark.
 void drop_ir();
 // A program that is done with each function's IR once it has printed it sets
 // release_ir_after_use; linearize_function then keeps the function's lists
