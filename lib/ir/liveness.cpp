@@ -5,99 +5,17 @@
 #include <vector>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
 bool liveness_changed;
 
-// A set of nonzero keys, open-addressed with linear probing. It remembers
-// the slots it wrote and empties only those: a table grown for the largest
-// function is not cleared whole for each small one after it.
-struct key_set {
-	std::vector<uint64_t> table;   // 0: an empty slot
-	std::vector<size_t> written;
-	size_t count = 0;
-
-	size_t home(uint64_t key) const
-	{
-		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (table.size() - 1);
-	}
-	size_t find(uint64_t key) const
-	{
-		size_t mask = table.size() - 1;
-		size_t i = home(key);
-		while (table[i] && table[i] != key)
-			i = (i + 1) & mask;
-		return i;
-	}
-	bool contains(uint64_t key) const { return !table.empty() && table[find(key)] == key; }
-	// Adds the key; false when it was there already.
-	bool insert(uint64_t key)
-	{
-		if ((count + 1) * 2 > table.size())
-			grow();
-		size_t i = find(key);
-		if (table[i])
-			return false;
-		table[i] = key;
-		written.push_back(i);
-		count++;
-		return true;
-	}
-	// Takes the key out and moves the keys after it in its run back, so that
-	// no probe stops short at the hole.
-	void erase(uint64_t key)
-	{
-		if (table.empty())
-			return;
-		size_t mask = table.size() - 1;
-		size_t hole = find(key);
-		if (!table[hole])
-			return;
-		table[hole] = 0;
-		count--;
-		for (size_t i = (hole + 1) & mask; table[i]; i = (i + 1) & mask) {
-			size_t h = home(table[i]);
-			// The key may fill the hole when its home is not between the
-			// hole and itself, along the probe.
-			if (((i - h) & mask) >= ((i - hole) & mask)) {
-				table[hole] = table[i];
-				table[i] = 0;
-				written.push_back(hole);
-				hole = i;
-			}
-		}
-	}
-	void clear()
-	{
-		for (size_t i : written)
-			table[i] = 0;
-		written.clear();
-		count = 0;
-	}
-	void grow()
-	{
-		std::vector<uint64_t> keys;
-		keys.reserve(count);
-		for (size_t i : written)
-			if (table[i]) {
-				keys.push_back(table[i]);
-				table[i] = 0;   // a slot listed twice gives its key once
-			}
-		table.assign(table.empty() ? 256 : table.size() * 2, 0);
-		written.clear();
-		count = 0;
-		for (uint64_t key : keys)
-			insert(key);
-	}
-};
-
 // Membership of a pseudo in a block's uses or defines. The lists keep their
 // order for the printers and for threading; the sets answer "already there?"
 // without a linear search, which large functions would pay for in every
 // pass of the fixed point. Block numbers are unique over the run, register
-// numbers too, argument numbers within the function; register and argument
-// numbers start at 1, so no key is 0.
+// numbers too, argument numbers within the function.
 key_set in_uses, in_defines;
 
 uint64_t membership_key(const basic_block *bb, const pseudo *p)
