@@ -322,11 +322,6 @@ void start_diagnostics()
 	fseek(diagnostics_stream, 0, SEEK_SET);
 }
 
-// The bytes of the input being read. A message whose text the input holds
-// may be the input's own words echoed by a diagnostic (an unrecognized
-// directive, #error), so it tells nothing about the library.
-std::string_view input_text;
-
 void expect_no_fault(const char *reading)
 {
 	fflush(diagnostics_stream);
@@ -336,7 +331,7 @@ void expect_no_fault(const char *reading)
 	std::string_view text(diagnostics, size_t(length));
 	for (const char *message : fault_messages) {
 		size_t at = text.find(message);
-		if (at == std::string_view::npos || input_text.find(message) != std::string_view::npos)
+		if (at == std::string_view::npos)
 			continue;
 		size_t line = text.rfind('\n', at);
 		line = line == std::string_view::npos ? 0 : line + 1;
@@ -392,7 +387,6 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
 	write_input(data, size);
-	input_text = std::string_view(reinterpret_cast<const char *>(data), size);
 	read_file(check_file, "checking");
 	read_file(walk_file, "walking");
 	return 0;
