@@ -120,6 +120,7 @@ void corvel_drop_file()
 {
 	if (!startup.kept)
 		die("internal error: a file dropped before the start-up was kept");
+	drop_ir();
 	unbind_file_symbols();
 	retire_file_streams();
 	builtin_scope_record = startup.builtin_scope;
@@ -132,5 +133,4 @@ void corvel_drop_file()
 	restore_include_path(&startup.include_path);
 	for (size_t i = 0; i < DROPPED_ALLOCATORS; i++)
 		return_to_mark(dropped_allocators[i], &startup.marks[i]);
-	drop_ir();
 }

@@ -134,17 +134,67 @@ pseudo_t intern_constant_pseudo(int64_t value)
 	return p;
 }
 
-void drop_ir()
+namespace {
+
+allocator *const ir_allocators[] = {
+	&entrypoint_allocator, &basic_block_allocator, &instruction_allocator,
+	&multijmp_allocator,   &pseudo_allocator,      &pseudo_user_allocator,
+	&asm_rules_allocator,  &asm_constraints_allocator, &ptrmap_allocator,
+};
+
+// While one function's IR is kept apart, the list allocator hands out nodes
+// from chunks of their own and the run's lists wait here.
+allocator run_lists;
+bool lists_apart;
+
+void drop_ir_records()
 {
-	allocator *const ir_allocators[] = {
-		&entrypoint_allocator, &basic_block_allocator, &instruction_allocator,
-		&multijmp_allocator,   &pseudo_allocator,      &pseudo_user_allocator,
-		&asm_rules_allocator,  &asm_constraints_allocator, &ptrmap_allocator,
-	};
 	for (allocator *a : ir_allocators)
 		drop_all_allocations(a);
 	for (pseudo_list &bucket : constant_buckets)
 		bucket = pseudo_list{};
+}
+
+} // namespace
+
+bool release_ir_after_use;
+
+void drop_ir()
+{
+	// A fatal error may have left a function's lists apart; they go too,
+	// and the run's lists are the list allocator's again.
+	if (lists_apart) {
+		drop_all_allocations(&ptr_list_allocator);
+		ptr_list_allocator = run_lists;
+		lists_apart = false;
+	}
+	drop_ir_records();
+}
+
+void keep_function_ir_apart()
+{
+	if (!release_ir_after_use || lists_apart)
+		return;
+	lists_apart = true;
+	run_lists = ptr_list_allocator;
+	ptr_list_allocator = allocator{ run_lists.name, nullptr, run_lists.alignment, run_lists.chunk_size,
+	                                nullptr, 0, 0, 0 };
+}
+
+void release_function_ir(entrypoint *ep)
+{
+	if (!ep || !lists_apart)
+		return;
+	release_symbol_pseudos(ep);
+	for (symbol *label : ep->labels)
+		label->label_block = nullptr;
+	if (ep->name && ep->name->entrypoint == ep)
+		ep->name->entrypoint = nullptr;
+	clear_cse_table();
+	drop_ir_records();
+	drop_all_allocations(&ptr_list_allocator);
+	ptr_list_allocator = run_lists;
+	lists_apart = false;
 }
 
 pseudo_t new_undef_pseudo()

@@ -295,3 +295,9 @@ void cse_merge_equal_insns()
 		free_all(&bucket);
 	}
 }
+
+void clear_cse_table()
+{
+	for (instruction_list &bucket : cse_hash_table)
+		bucket = instruction_list{};
+}

@@ -3,10 +3,10 @@
 // blocks, the first cleanup after linearization, merging trivial blocks, and
 // the consistency check of the graph.
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
-#include <unordered_set>
 #include <vector>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
@@ -168,8 +168,7 @@ namespace {
 // a switch of thousands of cases has as many children, and the block after
 // it as many parents, so the lists themselves are not searched once per
 // edge. A block that is no longer listed has its own list searched.
-std::unordered_set<uint64_t> edges_by_parents, edges_by_children;
-std::unordered_set<uint32_t> listed_blocks;
+key_set edges_by_parents, edges_by_children, listed_blocks;
 
 uint64_t edge_key(const basic_block *from, const basic_block *to)
 {
@@ -186,8 +185,8 @@ void vrfy_child(const basic_block *from, const basic_block *to)
 {
 	if (!from || !to)
 		return vrfy_bb_in_list(false);
-	if (listed_blocks.count(from->number))
-		return vrfy_bb_in_list(edges_by_children.count(edge_key(from, to)) != 0);
+	if (listed_blocks.contains(from->number))
+		return vrfy_bb_in_list(edges_by_children.contains(edge_key(from, to)));
 	vrfy_bb_in_list(ptr_list_contains(from->children, to));
 }
 
@@ -196,8 +195,8 @@ void vrfy_parent(const basic_block *from, const basic_block *to)
 {
 	if (!from || !to)
 		return vrfy_bb_in_list(false);
-	if (listed_blocks.count(to->number))
-		return vrfy_bb_in_list(edges_by_parents.count(edge_key(from, to)) != 0);
+	if (listed_blocks.contains(to->number))
+		return vrfy_bb_in_list(edges_by_parents.contains(edge_key(from, to)));
 	vrfy_bb_in_list(ptr_list_contains(to->parents, from));
 }
 

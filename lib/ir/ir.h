@@ -200,6 +200,7 @@ struct pseudo_user {
 struct entrypoint {
 	::symbol *name;
 	symbol_list symbols;
+	symbol_list labels;   // the labels that were given a block of this function
 	pseudo_list symbol_pseudos;
 	basic_block_list blocks;
 	basic_block *active_block;
@@ -369,8 +370,17 @@ pseudo_t alloc_pseudo(instruction *def);
 pseudo_t intern_constant_pseudo(int64_t value);
 // Every IR record goes, with the interned constants, for a run that drops the
 // source file the IR was made from; the file's symbols, which point into the
-// IR, go with it.
+// IR, go with it. It comes before the list allocator is put back to a mark.
 void drop_ir();
+// A program that is done with each function's IR once it has printed it sets
+// release_ir_after_use; linearize_function then keeps the function's lists
+// apart from the run's, and release_function_ir(ep) gives back every record
+// and list node of the function and clears what the symbols and labels of
+// the source kept of it. Nothing else may run between the two: a list the
+// front end made in between would go with the IR.
+extern bool release_ir_after_use;
+void keep_function_ir_apart();
+void release_function_ir(entrypoint *ep);
 pseudo_t new_undef_pseudo();
 instruction *make_phi_source(pseudo_t value, symbol *type);
 pseudo_t append_phi_source(basic_block *bb, pseudo_t value, symbol *type);
@@ -544,6 +554,8 @@ void cse_hash_insn(instruction *insn);
 // Replaces one of each two equal computations where one dominates the
 // other, or hoists one into the common parent of two sibling blocks.
 void cse_merge_equal_insns();
+// Empties every bucket without looking at the instructions in it.
+void clear_cse_table();
 // 0 when the two compute the same value; a stable order otherwise.
 int cse_insn_order(const instruction *a, const instruction *b);
 

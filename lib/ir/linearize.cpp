@@ -19,11 +19,20 @@ bool returns_value(symbol *ret)
 	return type && type != &void_ctype;
 }
 
+// Gives a label its block; the entry point lists the label, so that the
+// label lets go of the block when the function's IR is released.
+void set_label_block(entrypoint *ep, symbol *label, basic_block *bb)
+{
+	if (!label->label_block)
+		add_ptr_list(&ep->labels, label);
+	label->label_block = bb;
+}
+
 // The block of a label or jump-target symbol, made on first need.
 basic_block *label_block_of(entrypoint *ep, symbol *label)
 {
 	if (!label->label_block)
-		label->label_block = new_block(ep, label->pos);
+		set_label_block(ep, label, new_block(ep, label->pos));
 	return label->label_block;
 }
 
@@ -62,13 +71,13 @@ void open_label_block(entrypoint *ep, symbol *label)
 	if (!bb) {
 		basic_block *active = ep->active_block;
 		if (active && ptr_list_is_empty(active->insns)) {
-			label->label_block = active;
+			set_label_block(ep, label, active);
 			return;
 		}
 		bb = new_block(ep, label->pos);
 	}
 	start_block(ep, bb);
-	label->label_block = bb;
+	set_label_block(ep, label, bb);
 }
 
 void warn_if_bound(symbol *label, position pos)
@@ -218,7 +227,7 @@ void linearize_switch(entrypoint *ep, statement *stmt)
 	symbol *break_symbol = stmt->switch_break;
 	warn_if_bound(break_symbol, stmt->pos);
 	if (break_symbol)
-		break_symbol->label_block = break_block;
+		set_label_block(ep, break_symbol, break_block);
 	linearize_stmt_node(ep, stmt->switch_body);
 	start_block(ep, break_block);
 
@@ -251,10 +260,10 @@ void linearize_iterator(entrypoint *ep, statement *stmt)
 
 	warn_if_bound(stmt->loop_continue, stmt->pos);
 	if (stmt->loop_continue)
-		stmt->loop_continue->label_block = cont;
+		set_label_block(ep, stmt->loop_continue, cont);
 	warn_if_bound(stmt->loop_break, stmt->pos);
 	if (stmt->loop_break)
-		stmt->loop_break->label_block = end;
+		set_label_block(ep, stmt->loop_break, end);
 
 	start_block(ep, body);
 	linearize_stmt_node(ep, stmt->loop_body);
@@ -473,7 +482,7 @@ pseudo_t linearize_body_with_return(entrypoint *ep, statement *body)
 			bb = new_block(ep, ret->pos);
 			start_block(ep, bb);
 		}
-		ret->label_block = bb;
+		set_label_block(ep, ret, bb);
 	}
 	instruction *first = first_entry(bb->insns);
 	return first ? first->target : value;
@@ -628,11 +637,13 @@ entrypoint *linearize_function(symbol *sym)
 		return nullptr;
 	// A function declared with the typeof of a defined one shares its type,
 	// body included, but defines nothing: the body is its definer's, and is
-	// linearized once, for it (labels keep their blocks for the whole run).
+	// linearized once, for it (its labels keep their blocks until the IR is
+	// released).
 	if (sym->definition != sym)
 		return nullptr;
 	statement *body = fn->statement;
 
+	keep_function_ir_apart();
 	entrypoint *ep = __alloc_entrypoint(0);
 	ep->name = sym;
 	sym->entrypoint = ep;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ bool liveness_changed;
 // without a linear search, which large functions would pay for in every
 // pass of the fixed point. Block numbers are unique over the run, register
 // numbers too, argument numbers within the function.
-std::unordered_set<uint64_t> in_uses, in_defines;
+key_set in_uses, in_defines;
 
 uint64_t membership_key(const basic_block *bb, const pseudo *p)
 {
@@ -25,6 +26,15 @@ uint64_t membership_key(const basic_block *bb, const pseudo *p)
 	return (uint64_t(bb->number) << 32) | number;
 }
 
+// A block of the fixed point and the last of its uses that has been passed
+// on to its parents (none yet: a null node).
+struct sweep_block {
+	basic_block *bb;
+	ptr_list *node;
+	int index;
+};
+std::vector<sweep_block> sweep_blocks;
+
 bool trackable_pseudo(const pseudo *p)
 {
 	return p && (p->type == PSEUDO_REG || p->type == PSEUDO_ARG);
@@ -32,7 +42,7 @@ bool trackable_pseudo(const pseudo *p)
 
 bool add_use(basic_block *bb, pseudo_t p)
 {
-	if (!in_uses.insert(membership_key(bb, p)).second)
+	if (!in_uses.insert(membership_key(bb, p)))
 		return false;
 	add_ptr_list(&bb->uses, p);
 	return true;
@@ -43,7 +53,7 @@ bool add_use(basic_block *bb, pseudo_t p)
 void insn_defines(basic_block *bb, pseudo_t p)
 {
 	corvel_assert(trackable_pseudo(p), "void insn_defines(struct basic_block *, pseudo_t)");
-	if (in_defines.insert(membership_key(bb, p)).second)
+	if (in_defines.insert(membership_key(bb, p)))
 		add_ptr_list(&bb->defines, p);
 }
 
@@ -141,7 +151,7 @@ void trim_defines(basic_block *bb)
 		pseudo_t p = *it;
 		bool needed = false;
 		for (basic_block *child : bb->children)
-			if (in_uses.count(membership_key(child, p)))
+			if (in_uses.contains(membership_key(child, p)))
 				needed = true;
 		if (!needed) {
 			in_defines.erase(membership_key(bb, p));
@@ -165,16 +175,34 @@ void track_pseudo_liveness(entrypoint *ep)
 			visit_insn_operands(bb, insn, insn_defines, note_pseudo_use);
 		}
 	}
+	// A use passed on to every parent once has nothing more to give them:
+	// their sets only grow, and the definitions stay as they are until the
+	// fixed point. So each sweep takes up each block's uses where the sweep
+	// before stopped; uses appended meanwhile, by the block itself among
+	// them, come after that point. The lists only grow here.
+	sweep_blocks.clear();
+	for (basic_block *bb : reverse(ep->blocks))
+		sweep_blocks.push_back(sweep_block{ bb, nullptr, 0 });
 	do {
 		liveness_changed = false;
-		for (basic_block *bb : reverse(ep->blocks)) {
-			for (pseudo_t p : bb->uses) {
+		for (sweep_block &sweep : sweep_blocks) {
+			basic_block *bb = sweep.bb;
+			list_cursor<pseudo> it = walk(bb->uses);
+			if (sweep.node) {
+				it.node = sweep.node;
+				it.index = sweep.index;
+				++it;
+			}
+			for (; it; ++it) {
+				pseudo_t p = *it;
 				for (basic_block *parent : bb->parents) {
-					if (in_defines.count(membership_key(parent, p)))
+					if (in_defines.contains(membership_key(parent, p)))
 						continue;
 					if (add_use(parent, p))
 						liveness_changed = true;
 				}
+				sweep.node = it.node;
+				sweep.index = it.index;
 			}
 		}
 	} while (liveness_changed);

@@ -2,8 +2,8 @@
 // the way a multi-file run reads its next file: `corvel` preprocesses,
 // parses and checks it, its top-level symbols are printed as type-listing
 // prints them, folded and inlined, linearized and optimized with the IR
-// validated as ir-listing -vir does, printed, and taken out of SSA as
-// unssa-listing does; then the cross-reference walker reads it again with
+// validated as ir-listing -vir does, printed, taken out of SSA and
+// released as unssa-listing does; then the cross-reference walker reads it again with
 // `__corvel`.
 //
 // Every input meets the library as it stands after start-up: once a file
@@ -217,6 +217,7 @@ void check_file()
 		note_listing(ep);
 		unssa(ep);
 		note_listing(ep);
+		release_function_ir(ep);
 	}
 }
 
@@ -405,6 +406,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 	corvel_initialize(int(std::size(arguments)), argv, &files);
 	add_ptr_list(&input_files, input_name);
 	corvel_keep_startup();
+	// Each function's IR goes once it has been printed, as in the listing
+	// programs; a fatal error halfway leaves the rest to corvel_drop_file.
+	release_ir_after_use = true;
 	fatal_hook = throw_fatal;
 	// The inputs' diagnostics would drown libFuzzer's own lines, which it
 	// writes through a stream of its own; they are read for faults instead.

@@ -10,13 +10,17 @@ static void list_functions(symbol_list list)
 		entrypoint *ep = linearize_function(sym);
 		if (ep && (fdump_ir & PASS_FINAL))
 			print_entrypoint_listing(ep);
+		release_function_ir(ep);
 	}
 }
 
 int main(int argc, char **argv)
 {
 	string_list files{};
-	list_functions(corvel_initialize(argc, argv, &files));
+	symbol_list included = corvel_initialize(argc, argv, &files);
+	// The report counts every record the run made, so it keeps them all.
+	release_ir_after_use = !fmem_report;
+	list_functions(included);
 	for (char *name : files)
 		list_functions(corvel(name));
 	report_allocation_stats();

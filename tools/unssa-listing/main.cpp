@@ -33,8 +33,10 @@ static void print_unssa_list(symbol_list list)
 	for (symbol *sym : list) {
 		expand_symbol_definition(sym);
 		entrypoint *ep = linearize_function(sym);
-		if (!(fdump_ir & PASS_FINAL))
+		if (!(fdump_ir & PASS_FINAL)) {
+			release_function_ir(ep);
 			continue;
+		}
 		if (!ep) {
 			print_symbol_note(sym);
 			continue;
@@ -53,13 +55,17 @@ static void print_unssa_list(symbol_list list)
 			bb->stamp = stamp;
 			print_block(bb);
 		}
+		release_function_ir(ep);
 	}
 }
 
 int main(int argc, char **argv)
 {
 	string_list files{};
-	print_unssa_list(corvel_initialize(argc, argv, &files));
+	symbol_list included = corvel_initialize(argc, argv, &files);
+	// The report counts every record the run made, so it keeps them all.
+	release_ir_after_use = !fmem_report;
+	print_unssa_list(included);
 	for (char *name : files)
 		print_unssa_list(corvel(name));
 	report_allocation_stats();

@@ -115,6 +115,64 @@ TEST_F(LinearizeTest, AsmBodyReleasesItsSymbols)
 	EXPECT_NE(pseudo_of(ep, named(list, "g")), nullptr);
 }
 
+// A program that releases each function's IR gets back every record and
+// list node of it: the run's lists are as they were before the function,
+// and no label or symbol keeps a pointer into the IR. The next function uses
+// the same global and constant, which a sanitizer build would catch if they
+// were still those of the first.
+TEST_F(LinearizeTest, ReleasedFunctionLeavesNothingBehind)
+{
+	symbol_list list = compile("int g;\n"
+	                           "int first(int n) {\n"
+	                           "  static void *where = &&done;\n"
+	                           "  for (int i = 0; i < n; i++) { if (i == 3) continue; if (g > 7) break; g += 7; }\n"
+	                           "  switch (n) { case 7: g = 7; break; default: goto done; }\n"
+	                           "  goto *where;\n"
+	                           "done:\n"
+	                           "  return g + 7;\n"
+	                           "}\n"
+	                           "int second(int n) { return g + n + 7; }\n");
+	symbol *g = named(list, "g"), *first = named(list, "first"), *second = named(list, "second");
+	ASSERT_TRUE(g && first && second);
+	release_ir_after_use = true;
+	for (symbol *fn : { first, second }) {
+		const allocator lists_before = ptr_list_allocator;
+		entrypoint *ep = linearize_function(fn);
+		ASSERT_TRUE(ep);
+		EXPECT_EQ(fn->entrypoint, ep);
+		EXPECT_NE(ptr_list_allocator.blobs, lists_before.blobs) << "the IR's lists are apart";
+		std::vector<symbol *> labels;
+		for (symbol *label : ep->labels) {
+			EXPECT_NE(label->label_block, nullptr);
+			labels.push_back(label);
+		}
+		bool done_listed = false;
+		for (symbol *label : labels)
+			done_listed |= label->ident && std::string(show_ident(label->ident)) == "done";
+		EXPECT_EQ(done_listed, fn == first);
+		release_function_ir(ep);
+		EXPECT_EQ(fn->entrypoint, nullptr);
+		EXPECT_EQ(g->pseudo, nullptr);
+		for (symbol *label : labels)
+			EXPECT_EQ(label->label_block, nullptr) << show_ident(label->ident);
+		for (allocator *a : { &entrypoint_allocator, &basic_block_allocator, &instruction_allocator,
+		                      &pseudo_allocator, &pseudo_user_allocator, &multijmp_allocator })
+			EXPECT_EQ(a->blobs, nullptr) << a->name;
+		EXPECT_EQ(ptr_list_allocator.blobs, lists_before.blobs);
+		EXPECT_EQ(ptr_list_allocator.allocations, lists_before.allocations);
+		EXPECT_EQ(ptr_list_allocator.total_bytes, lists_before.total_bytes);
+		EXPECT_EQ(ptr_list_allocator.free_list, lists_before.free_list);
+	}
+	release_ir_after_use = false;
+
+	// Without the setting the IR stays, and releasing it does nothing.
+	entrypoint *kept = linearize_function(second);
+	ASSERT_TRUE(kept);
+	release_function_ir(kept);
+	EXPECT_EQ(second->entrypoint, kept);
+	EXPECT_NE(instruction_allocator.blobs, nullptr);
+}
+
 TEST_F(LinearizeTest, OnlyFunctionsWithBodiesLinearize)
 {
 	symbol_list list = compile("int object;\nextern int declared(int);\nint defined(void) { return 0; }\n");

@@ -1,0 +1,103 @@
+// key_set: a set of 64-bit keys for the passes that ask "seen already?" of
+// many blocks or edges, function after function.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// A set of 64-bit keys, open-addressed with linear probing. It remembers
+// the slots it wrote and empties only those: a table grown for the largest
+// function is not cleared whole for each small one after it.
+struct key_set {
+	std::vector<uint64_t> table;   // 0: an empty slot
+	std::vector<size_t> written;
+	size_t count = 0;
+	bool has_zero = false;         // the key 0, which no slot can hold
+
+	size_t home(uint64_t key) const
+	{
+		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (table.size() - 1);
+	}
+	size_t find(uint64_t key) const
+	{
+		size_t mask = table.size() - 1;
+		size_t i = home(key);
+		while (table[i] && table[i] != key)
+			i = (i + 1) & mask;
+		return i;
+	}
+	bool contains(uint64_t key) const
+	{
+		if (!key)
+			return has_zero;
+		return !table.empty() && table[find(key)] == key;
+	}
+	// Adds the key; false when it was there already.
+	bool insert(uint64_t key)
+	{
+		if (!key) {
+			bool added = !has_zero;
+			has_zero = true;
+			return added;
+		}
+		if ((count + 1) * 2 > table.size())
+			grow();
+		size_t i = find(key);
+		if (table[i])
+			return false;
+		table[i] = key;
+		written.push_back(i);
+		count++;
+		return true;
+	}
+	// Takes the key out and moves the keys after it in its run back, so that
+	// no probe stops short at the hole.
+	void erase(uint64_t key)
+	{
+		if (!key)
+			has_zero = false;
+		if (!key || table.empty())
+			return;
+		size_t mask = table.size() - 1;
+		size_t hole = find(key);
+		if (!table[hole])
+			return;
+		table[hole] = 0;
+		count--;
+		for (size_t i = (hole + 1) & mask; table[i]; i = (i + 1) & mask) {
+			size_t h = home(table[i]);
+			// The key may fill the hole when its home is not between the
+			// hole and itself, along the probe.
+			if (((i - h) & mask) >= ((i - hole) & mask)) {
+				table[hole] = table[i];
+				table[i] = 0;
+				written.push_back(hole);
+				hole = i;
+			}
+		}
+	}
+	void clear()
+	{
+		for (size_t i : written)
+			table[i] = 0;
+		written.clear();
+		count = 0;
+		has_zero = false;
+	}
+	void grow()
+	{
+		std::vector<uint64_t> keys;
+		keys.reserve(count);
+		for (size_t i : written)
+			if (table[i]) {
+				keys.push_back(table[i]);
+				table[i] = 0;   // a slot listed twice gives its key once
+			}
+		table.assign(table.empty() ? 256 : table.size() * 2, 0);
+		written.clear();
+		count = 0;
+		for (uint64_t key : keys)
+			insert(key);
+	}
+};

@@ -1,0 +1,50 @@
+// The key set of the liveness and flow checks against std::set: keys that
+// share a home slot, erasing from the middle of a probe run, the key 0,
+// growth, and emptying for the next function.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <set>
+
+#include "ir/key_set.h"
+
+namespace {
+
+TEST(KeySetTest, AgreesWithAnOrderedSet)
+{
+	std::mt19937_64 random(7);
+	key_set set;
+	std::set<uint64_t> expected;
+	// Few distinct keys, so that inserts meet keys already there and erases
+	// hit; high-bit multiples of one step share home slots.
+	auto next_key = [&random](int round) -> uint64_t {
+		uint64_t small = random() % 300;
+		return round % 2 ? small : small << 40;
+	};
+	for (int round = 0; round < 6; round++) {
+		for (int i = 0; i < 20000; i++) {
+			uint64_t key = next_key(round);
+			switch (random() % 3) {
+			case 0:
+			case 1:
+				ASSERT_EQ(set.insert(key), expected.insert(key).second) << key;
+				break;
+			default:
+				set.erase(key);
+				expected.erase(key);
+				break;
+			}
+			uint64_t probe = next_key(round);
+			ASSERT_EQ(set.contains(probe), expected.count(probe) != 0) << probe;
+		}
+		for (uint64_t key : expected)
+			ASSERT_TRUE(set.contains(key)) << key;
+		set.clear();
+		expected.clear();
+		for (uint64_t key = 0; key < 300; key++)
+			ASSERT_FALSE(set.contains(key) || set.contains(key << 40)) << key;
+	}
+}
+
+} // namespace
