@@ -3,8 +3,8 @@
 // parses and checks it, its top-level symbols are printed as type-listing
 // prints them, folded and inlined, linearized and optimized with the IR
 // validated as ir-listing -vir does, printed, taken out of SSA and
-// released as unssa-listing does; then the cross-reference walker reads it again with
-// `__corvel`.
+// released as unssa-listing does; then the cross-reference walker reads it
+// again with `__corvel`.
 //
 // Every input meets the library as it stands after start-up: once a file
 // has been read, `corvel_drop_file` puts everything back as start-up left
