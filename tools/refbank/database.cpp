@@ -198,10 +198,10 @@ string_list add_files;
 enum {
 	STMT_BEGIN,
 	STMT_COMMIT,
-	STMT_INSERT_ROW,
 	STMT_SELECT_FILE,
 	STMT_INSERT_FILE,
 	STMT_DELETE_FILE,
+	STMT_INSERT_ROWS,
 	STMT_COUNT,
 };
 
@@ -214,31 +214,36 @@ struct prepared_statement {
 static prepared_statement statements[] = {
 	{"BEGIN IMMEDIATE", nullptr},
 	{"COMMIT", nullptr},
-	{"INSERT OR IGNORE INTO tempdb.refbank (context, symbol, kind, mode, file, line, column) VALUES (@context, @symbol, @kind, @mode, @file, @line, @column)", nullptr},
 	{"SELECT id, mtime FROM file WHERE name == @name", nullptr},
 	{"INSERT INTO file (name, mtime) VALUES (@name, @mtime)", nullptr},
 	{"DELETE FROM file WHERE name == @name", nullptr},
+	{"INSERT OR IGNORE INTO refbank (context, symbol, kind, mode, file, line, column) SELECT context, symbol, kind, mode, file, line, column FROM refbank_collected", nullptr},
 };
 static_assert(std::size(statements) == STMT_COUNT);
 
-// Parameters of the row insert, looked up by name once after preparing.
-enum { ROW_CONTEXT, ROW_SYMBOL, ROW_KIND, ROW_MODE, ROW_FILE, ROW_LINE, ROW_COLUMN, ROW_PARAM_COUNT };
-static const char *const row_param_names[ROW_PARAM_COUNT] = {
-	"@context", "@symbol", "@kind", "@mode", "@file", "@line", "@column",
-};
-static int row_params[ROW_PARAM_COUNT];
 
+// A row of the run, collected until the end of the add; its texts are
+// offsets into row_texts, since the front end drops a file's names as soon
+// as the file has been indexed.
 struct index_row {
-	const char *context;
-	int context_length;
-	const char *symbol;
-	int symbol_length;
+	size_t symbol;
+	size_t context;
+	uint32_t symbol_length;
+	uint32_t context_length;
 	int32_t kind;
 	uint32_t mode;
 	int64_t file;
 	uint32_t line;
 	uint32_t column;
 };
+
+static index_row *rows;
+static size_t row_count, row_capacity;
+static char *row_texts;
+static size_t text_size, text_capacity;
+// The context of the last row, whose text is shared by the rows after it.
+static const ident *row_context_ident;
+static size_t row_context_offset;
 
 // The file identity of each input stream, -1 when its positions are not indexed.
 static int64_t *stream_file_ids;
@@ -257,18 +262,47 @@ static void finish_statement(sqlite3_stmt *s)
 	sqlite3_reset(s);
 }
 
-static void insert_index_row(const index_row *row)
+static void *grow_array(void *array, size_t *capacity, size_t needed, size_t element)
 {
-	sqlite3_stmt *s = stmt(STMT_INSERT_ROW);
-	bind_text(s, row_params[ROW_CONTEXT], "@context", row->context, row->context_length);
-	bind_text(s, row_params[ROW_SYMBOL], "@symbol", row->symbol, row->symbol_length);
-	bind_int64(s, row_params[ROW_KIND], "@kind", row->kind);
-	bind_int64(s, row_params[ROW_MODE], "@mode", row->mode);
-	bind_int64(s, row_params[ROW_FILE], "@file", row->file);
-	bind_int64(s, row_params[ROW_LINE], "@line", row->line);
-	bind_int64(s, row_params[ROW_COLUMN], "@column", row->column);
-	step_query(s);
-	finish_statement(s);
+	if (needed <= *capacity)
+		return array;
+	size_t grown = *capacity ? *capacity : 1024;
+	while (grown < needed)
+		grown *= 2;
+	void *moved = realloc(array, grown * element);
+	if (!moved)
+		message(1, errno, "realloc");
+	*capacity = grown;
+	return moved;
+}
+
+// Copies a text into row_texts; returns its offset.
+static size_t keep_text(const char *text, size_t length)
+{
+	row_texts = static_cast<char *>(grow_array(row_texts, &text_capacity, text_size + length, 1));
+	memcpy(row_texts + text_size, text, length);
+	size_t offset = text_size;
+	text_size += length;
+	return offset;
+}
+
+static index_row *new_row()
+{
+	rows = static_cast<index_row *>(grow_array(rows, &row_capacity, row_count + 1, sizeof(index_row)));
+	index_row *row = &rows[row_count];
+	*row = {};
+	row_count++;
+	return row;
+}
+
+static void drop_rows()
+{
+	free(rows);
+	free(row_texts);
+	rows = nullptr;
+	row_texts = nullptr;
+	row_count = row_capacity = text_size = text_capacity = 0;
+	row_context_ident = nullptr;
 }
 
 // The name of a file under the top directory, relative to it; null outside.
@@ -305,7 +339,8 @@ static int64_t file_identity(const char *name, int64_t mtime)
 	bind_int64(insert, param(insert, "@mtime"), "@mtime", mtime);
 	step_query(insert);
 	finish_statement(insert);
-	return sqlite3_last_insert_rowid(index_db);
+	int64_t created = sqlite3_last_insert_rowid(index_db);
+	return created;
 }
 
 static int64_t stream_identity(const stream *s)
@@ -355,18 +390,22 @@ static int in_indexed_scope(const symbol *sym)
 	return include_local_syms || sym->scope == file_scope || sym->scope == global_scope;
 }
 
-static index_row row_at(unsigned mode, const position *pos, int64_t file)
+static index_row *row_at(unsigned mode, const position *pos, int64_t file)
 {
-	index_row row = {};
-	row.context = "";
-	if (dissect_ctx && dissect_ctx->ident) {
-		row.context = dissect_ctx->ident->name;
-		row.context_length = dissect_ctx->ident->length;
+	index_row *row = new_row();
+	const ident *context = dissect_ctx ? dissect_ctx->ident : nullptr;
+	if (context) {
+		if (context != row_context_ident) {
+			row_context_ident = context;
+			row_context_offset = keep_text(context->name, context->length);
+		}
+		row->context = row_context_offset;
+		row->context_length = context->length;
 	}
-	row.mode = mode;
-	row.file = file;
-	row.line = pos->line;
-	row.column = pos->column;
+	row->mode = mode;
+	row->file = file;
+	row->line = pos->line;
+	row->column = pos->column;
 	return row;
 }
 
@@ -379,31 +418,37 @@ static void index_symbol(unsigned mode, position *pos, symbol *sym)
 		warning(*pos, "empty ident");
 		return;
 	}
-	index_row row = row_at(mode, pos, file);
-	row.symbol = sym->ident->name;
-	row.symbol_length = sym->ident->length;
-	row.kind = sym->dissect_kind;
-	insert_index_row(&row);
+	index_row *row = row_at(mode, pos, file);
+	row->symbol = keep_text(sym->ident->name, sym->ident->length);
+	row->symbol_length = sym->ident->length;
+	row->kind = sym->dissect_kind;
 }
 
+// A member's symbol text: the struct's name, a dot and the member's name,
+// cut to 1023 bytes.
 static void index_member(unsigned mode, position *pos, symbol *sym, symbol *mem)
 {
+	enum { MEMBER_TEXT_MAX = 1023 };
 	int64_t file = position_file(pos);
 	if (file < 0 || !in_indexed_scope(sym))
 		return;
 	const ident *outer = sym->ident;
 	const ident *inner = mem ? mem->ident : nullptr;
-	char name[1024];
-	int length = snprintf(name, sizeof(name), "%.*s.%.*s",
-	                      outer ? int(outer->length) : 1, outer ? outer->name : "?",
-	                      inner ? int(inner->length) : 1, inner ? inner->name : mem ? "?" : "*");
-	if (length >= int(sizeof(name)))
-		length = int(sizeof(name)) - 1;
-	index_row row = row_at(mode, pos, file);
-	row.symbol = name;
-	row.symbol_length = length;
-	row.kind = 'm';
-	insert_index_row(&row);
+	index_row *row = row_at(mode, pos, file);
+	size_t start = outer ? keep_text(outer->name, outer->length) : keep_text("?", 1);
+	keep_text(".", 1);
+	if (inner)
+		keep_text(inner->name, inner->length);
+	else
+		keep_text(mem ? "?" : "*", 1);
+	size_t length = text_size - start;
+	if (length > MEMBER_TEXT_MAX) {
+		length = MEMBER_TEXT_MAX;
+		text_size = start + length;
+	}
+	row->symbol = start;
+	row->symbol_length = uint32_t(length);
+	row->kind = 'm';
 }
 
 static void index_symbol_def(symbol *sym)
@@ -427,8 +472,6 @@ static void prepare_add_statements()
 {
 	for (prepared_statement &row : statements)
 		row.stmt = prepare_query(row.sql, SQLITE_PREPARE_PERSISTENT);
-	for (int i = 0; i < ROW_PARAM_COUNT; i++)
-		row_params[i] = param(stmt(STMT_INSERT_ROW), row_param_names[i]);
 }
 
 // Each file's rows are collected as soon as it has been read; then all it
@@ -442,23 +485,147 @@ static void index_files()
 	for (char *name : add_files) {
 		dissect_file(name);
 		corvel_drop_file();
-		// The numbers of the dropped streams will be handed out again.
+		// The numbers of the dropped streams will be handed out again, and
+		// the names' memory too.
 		if (synced_streams > input_stream_nr)
 			synced_streams = input_stream_nr;
+		row_context_ident = nullptr;
 	}
 }
 
+// ---------------------------------------------------------------------------
+// The collected rows as a table: one INSERT ... SELECT moves them all, so
+// that the insert keeps its cursors, and with them its place at the end of
+// the index, from one row to the next.
+// ---------------------------------------------------------------------------
+
+enum { COLLECTED_CONTEXT, COLLECTED_SYMBOL, COLLECTED_KIND, COLLECTED_MODE,
+       COLLECTED_FILE, COLLECTED_LINE, COLLECTED_COLUMN };
+
+struct collected_cursor {
+	sqlite3_vtab_cursor base;
+	size_t at;
+};
+
+static int collected_connect(sqlite3 *db, void *, int, const char *const *, sqlite3_vtab **table, char **)
+{
+	int rc = sqlite3_declare_vtab(db, "CREATE TABLE x(context, symbol, kind, mode, file, line, column)");
+	if (rc != SQLITE_OK)
+		return rc;
+	*table = static_cast<sqlite3_vtab *>(sqlite3_malloc(sizeof(sqlite3_vtab)));
+	if (!*table)
+		return SQLITE_NOMEM;
+	memset(*table, 0, sizeof(sqlite3_vtab));
+	return SQLITE_OK;
+}
+
+static int collected_disconnect(sqlite3_vtab *table)
+{
+	sqlite3_free(table);
+	return SQLITE_OK;
+}
+
+static int collected_best_index(sqlite3_vtab *, sqlite3_index_info *info)
+{
+	info->estimatedCost = double(row_count);
+	info->estimatedRows = sqlite3_int64(row_count);
+	return SQLITE_OK;
+}
+
+static int collected_open(sqlite3_vtab *, sqlite3_vtab_cursor **out)
+{
+	auto *cursor = static_cast<collected_cursor *>(sqlite3_malloc(sizeof(collected_cursor)));
+	if (!cursor)
+		return SQLITE_NOMEM;
+	memset(cursor, 0, sizeof(*cursor));
+	*out = &cursor->base;
+	return SQLITE_OK;
+}
+
+static int collected_close(sqlite3_vtab_cursor *cursor)
+{
+	sqlite3_free(cursor);
+	return SQLITE_OK;
+}
+
+static int collected_filter(sqlite3_vtab_cursor *base, int, const char *, int, sqlite3_value **)
+{
+	auto *cursor = reinterpret_cast<collected_cursor *>(base);
+	cursor->at = 0;
+	return SQLITE_OK;
+}
+
+static int collected_next(sqlite3_vtab_cursor *base)
+{
+	auto *cursor = reinterpret_cast<collected_cursor *>(base);
+	cursor->at++;
+	return SQLITE_OK;
+}
+
+static int collected_eof(sqlite3_vtab_cursor *base)
+{
+	return reinterpret_cast<collected_cursor *>(base)->at >= row_count;
+}
+
+static void result_row_text(sqlite3_context *context, size_t offset, uint32_t length)
+{
+	// An empty context is an empty text, not a null.
+	sqlite3_result_text(context, length ? row_texts + offset : "", int(length), SQLITE_STATIC);
+}
+
+static int collected_column(sqlite3_vtab_cursor *base, sqlite3_context *context, int column)
+{
+	const index_row *row = &rows[reinterpret_cast<collected_cursor *>(base)->at];
+	switch (column) {
+	case COLLECTED_CONTEXT: result_row_text(context, row->context, row->context_length); break;
+	case COLLECTED_SYMBOL: result_row_text(context, row->symbol, row->symbol_length); break;
+	case COLLECTED_KIND: sqlite3_result_int64(context, row->kind); break;
+	case COLLECTED_MODE: sqlite3_result_int64(context, row->mode); break;
+	case COLLECTED_FILE: sqlite3_result_int64(context, row->file); break;
+	case COLLECTED_LINE: sqlite3_result_int64(context, row->line); break;
+	case COLLECTED_COLUMN: sqlite3_result_int64(context, row->column); break;
+	}
+	return SQLITE_OK;
+}
+
+static int collected_rowid(sqlite3_vtab_cursor *base, sqlite3_int64 *rowid)
+{
+	*rowid = sqlite3_int64(reinterpret_cast<collected_cursor *>(base)->at);
+	return SQLITE_OK;
+}
+
+// Read-only and eponymous: the table exists in every connection that has
+// the module, without a schema entry in the database file.
+static const sqlite3_module collected_module = {
+	0,                     // iVersion
+	nullptr,               // xCreate: eponymous only
+	collected_connect,
+	collected_best_index,
+	collected_disconnect,
+	nullptr,               // xDestroy
+	collected_open,
+	collected_close,
+	collected_filter,
+	collected_next,
+	collected_eof,
+	collected_column,
+	collected_rowid,
+	nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+};
+
 void add_run(int, char **)
 {
-	exec_sql("ATTACH ':memory:' AS tempdb");
-	exec_sql("CREATE TABLE tempdb.refbank ( file INTEGER NOT NULL, line INTEGER NOT NULL, column INTEGER NOT NULL, symbol TEXT NOT NULL, kind INTEGER NOT NULL, context TEXT, mode INTEGER NOT NULL)");
+	if (sqlite3_create_module(index_db, "refbank_collected", &collected_module, nullptr) != SQLITE_OK)
+		message(1, 0, "unable to create module: %s", sqlite3_errmsg(index_db));
 	prepare_add_statements();
 
 	// The whole add is one transaction, file identities included: an add
 	// that stops early, whatever the reason, leaves the index as it was.
 	step_query(stmt(STMT_BEGIN));
 	index_files();
-	exec_sql("INSERT OR IGNORE INTO refbank SELECT * FROM tempdb.refbank");
+	// One statement moves all rows: its cursors stay open from one row to
+	// the next. Rows equal in key to one before them are ignored.
+	step_query(stmt(STMT_INSERT_ROWS));
 	step_query(stmt(STMT_COMMIT));
 
 	for (prepared_statement &row : statements) {
@@ -468,4 +635,5 @@ void add_run(int, char **)
 	free(stream_file_ids);
 	stream_file_ids = nullptr;
 	synced_streams = 0;
+	drop_rows();
 }

@@ -136,19 +136,25 @@ static unsigned reported_mode(symbol *type, unsigned mode)
 // otherwise be walked once for each. A walk can start while another runs
 // (a member's array size is an expression, walked when the member is
 // examined); the outer walk's marks are lifted for its duration.
+struct member_frame {
+	list_cursor<symbol> at;
+	symbol *type;
+	int top_index;
+};
+
+// The frames of all walks under way, innermost walk last: a walk only runs
+// while the walks around it wait, so they share one stack, which keeps its
+// room from one walk to the next instead of allocating for each.
+static std::vector<member_frame> member_frames;
+
 struct member_walk {
-	struct frame {
-		list_cursor<symbol> at;
-		symbol *type;
-		int top_index;
-	};
-	std::vector<frame> frames;
+	size_t base;   // this walk's first frame in member_frames
 	symbol_list entered{};
 	member_walk *outer;
 
 	static member_walk *innermost;
 
-	member_walk() : outer(innermost)
+	member_walk() : base(member_frames.size()), outer(innermost)
 	{
 		if (outer)
 			outer->set_marks(false);
@@ -156,6 +162,7 @@ struct member_walk {
 	}
 	~member_walk()
 	{
+		member_frames.resize(base);
 		set_marks(false);
 		free_all(&entered);
 		innermost = outer;
@@ -164,6 +171,9 @@ struct member_walk {
 	}
 	member_walk(const member_walk &) = delete;
 	member_walk &operator=(const member_walk &) = delete;
+
+	size_t depth() const { return member_frames.size() - base; }
+	member_frame &top() { return member_frames.back(); }
 
 	void set_marks(bool on)
 	{
@@ -181,22 +191,22 @@ struct member_walk {
 			return false;
 		type->dissect_state |= DISSECT_MEMBERS_WALKED;
 		add_ptr_list(&entered, type);
-		frames.push_back({ walk(type->symbols), type, top_index });
+		member_frames.push_back({ walk(type->symbols), type, top_index });
 		return true;
 	}
 	// The next member of the innermost aggregate not yet walked to its end,
-	// whose frame is then frames.back(), passing over empty slots; null when
+	// whose frame is then top(), passing over empty slots; null when
 	// all are done.
 	symbol *next()
 	{
-		while (!frames.empty()) {
-			frame &top = frames.back();
-			if (!top.at) {
-				frames.pop_back();
+		while (depth() > 0) {
+			member_frame &frame = top();
+			if (!frame.at) {
+				member_frames.pop_back();
 				continue;
 			}
-			symbol *mem = *top.at;
-			++top.at;
+			symbol *mem = *frame.at;
+			++frame.at;
 			if (mem)
 				return mem;
 		}
@@ -217,8 +227,8 @@ static symbol *lookup_member_within(symbol *type, ident *name, int *position)
 		return nullptr;
 	int index = 0;
 	while (symbol *mem = w.next()) {
-		bool outermost = w.frames.size() == 1;
-		int top_index = outermost ? index++ : w.frames.back().top_index;
+		bool outermost = w.depth() == 1;
+		int top_index = outermost ? index++ : w.top().top_index;
 		if (!name) {
 			if (top_index == *position)
 				return mem;
@@ -273,7 +283,7 @@ static void dissect_whole_struct(unsigned mode, position *pos, symbol *type)
 	if (type->ident)
 		report_member(mode, pos, type, nullptr);
 	while (symbol *mem = w.next()) {
-		dissect_examine(mem, w.frames.back().type);
+		dissect_examine(mem, w.top().type);
 		symbol *inner = base_or_bad(mem);
 		if (w.enter(inner, 0) && inner->ident)
 			report_member(mode, pos, inner, nullptr);
