@@ -10,6 +10,7 @@
 #   --strict   fail when the program prints any diagnostic
 #   FILE       defaults to the SQLite amalgamation in the shared corpus
 #   BUILD_DIR  build directory (default: build-bench in the repository)
+#   EXTRA_ARGS more options for the program, separated by blanks
 set -euo pipefail
 
 strict=0
@@ -24,6 +25,8 @@ input=${3:-$root/../shared/corpus/sqlite3.c}
 build=${BUILD_DIR:-$root/build-bench}
 runs=5
 corvel_args=(--arch=x86_64 -multiarch-dir x86_64-linux-gnu -gcc-base-dir /usr/lib/gcc/x86_64-linux-gnu/12)
+read -r -a extra_args <<<"${EXTRA_ARGS:-}"
+corvel_args+=("${extra_args[@]}")
 
 if [[ ! -r $input ]]; then
 	echo "against-gcc.sh: cannot read $input" >&2
