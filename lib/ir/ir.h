@@ -368,16 +368,13 @@ pseudo_t symbol_pseudo(entrypoint *ep, symbol *sym);
 
 pseudo_t alloc_pseudo(instruction *def);
 pseudo_t intern_constant_pseudo(int64_t value);
-// Every IR record goes, with the interned constants, for a run that drops the
-// source file the IR was made from; the file's symbols, which point into the
-// IR, go with it. It comes before the list allocator is put back to a mark.
+// Every IR record and interned constant goes, with the source file whose
+// symbols point into it; before the list allocator returns to a mark.
 void drop_ir();
-// A program that is done with each function's IR once it has printed it sets
-// release_ir_after_use; linearize_function then keeps the function's lists
-// apart from the run's, and release_function_ir(ep) gives back every record
-// and list node of the function and clears what the symbols and labels of
-// the source kept of it. Nothing else may run between the two: a list the
-// front end made in between would go with the IR.
+// With release_ir_after_use set, linearize_function keeps a function's lists
+// apart from the run's, and release_function_ir(ep) gives back its records
+// and list nodes and clears what symbols and labels kept of it. Nothing else
+// may run between the two: a front-end list made then would go with the IR.
 extern bool release_ir_after_use;
 void keep_function_ir_apart();
 void release_function_ir(entrypoint *ep);
@@ -544,6 +541,8 @@ void optimize_memory_ops(entrypoint *ep);
 
 // Needs a current dominator tree; leaves the postorder numbers stale.
 void promote_locals_to_ssa(entrypoint *ep);
+// A pointer, enum, bit-field or plain integer or floating object: one value.
+bool is_scalar_object(symbol *sym);
 
 // ---------------------------------------------------------------------------
 // cse.cpp: common-subexpression elimination

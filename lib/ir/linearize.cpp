@@ -336,21 +336,7 @@ void linearize_range(entrypoint *ep, statement *stmt)
 // by one store of the whole object.
 bool is_aggregate_object(symbol *sym)
 {
-	symbol *type = step_node(sym);
-	if (!type)
-		return false;
-	switch (type->type) {
-	case SYM_POINTER:
-	case SYM_ENUM:
-	case SYM_BITFIELD:
-	case SYM_RESTRICT:
-	case SYM_FOULED:
-		return false;
-	default:
-		break;
-	}
-	symbol *base = type->ctype.base_type;
-	return base != &int_type && base != &fp_type;
+	return step_node(sym) && !is_scalar_object(sym);
 }
 
 // How many more values ranges may store in the current initializer.

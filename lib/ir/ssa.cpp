@@ -8,25 +8,9 @@
 
 #include "ir/ir.h"
 
-namespace {
-
-std::vector<instruction *> stores_to_kill;
-std::vector<instruction *> placed_phis;
-std::vector<instruction *> used_phis;
-std::vector<symbol *> renamed;
-// Phis are placed once every variable is decided, all those of one block
-// at once: a loop header that gets a phi for each of hundreds of variables
-// is walked once, not once per phi. Nothing looks at phis before renaming.
-std::vector<instruction *> phis_to_place;
-
-symbol *through_node(symbol *type)
+bool is_scalar_object(symbol *sym)
 {
-	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
-}
-
-bool is_scalar_member(symbol *member)
-{
-	symbol *type = through_node(member);
+	symbol *type = step_node(sym);
 	if (!type)
 		return false;
 	switch (type->type) {
@@ -41,6 +25,17 @@ bool is_scalar_member(symbol *member)
 	}
 }
 
+namespace {
+
+std::vector<instruction *> stores_to_kill;
+std::vector<instruction *> placed_phis;
+std::vector<instruction *> used_phis;
+std::vector<symbol *> renamed;
+// Phis are placed once every variable is decided, all those of one block
+// at once: a loop header that gets a phi for each of hundreds of variables
+// is walked once, not once per phi. Nothing looks at phis before renaming.
+std::vector<instruction *> phis_to_place;
+
 bool is_promotable_struct(symbol *type)
 {
 	if (type->flags & SYMBOL_PACKED)
@@ -50,11 +45,11 @@ bool is_promotable_struct(symbol *type)
 	bool previous_bitfield = false;
 	symbol *last = nullptr;
 	for (symbol *member : type->symbols) {
-		symbol *member_type = through_node(member);
+		symbol *member_type = step_node(member);
 		bool bitfield = member_type && member_type->type == SYM_BITFIELD;
 		if (!(bitfield && previous_bitfield)) {
 			counted++;
-			scalar = scalar && is_scalar_member(member);
+			scalar = scalar && is_scalar_object(member);
 		}
 		previous_bitfield = bitfield;
 		last = member;
@@ -69,7 +64,7 @@ bool is_promotable_struct(symbol *type)
 bool is_promotable_union(symbol *type)
 {
 	for (symbol *member : type->symbols) {
-		symbol *member_type = through_node(member);
+		symbol *member_type = step_node(member);
 		if (!member_type || member->bit_size != type->bit_size)
 			return false;
 		switch (member_type->type) {
@@ -89,7 +84,7 @@ bool is_promotable_union(symbol *type)
 
 bool is_promotable_type(symbol *sym)
 {
-	symbol *type = through_node(sym);
+	symbol *type = step_node(sym);
 	if (!type)
 		return false;
 	switch (type->type) {
