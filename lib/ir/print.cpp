@@ -24,6 +24,14 @@ char *unsigned_digits(char *end, uint64_t value)
 	return end;
 }
 
+char *signed_digits(char *end, int64_t value)
+{
+	char *start = unsigned_digits(end, value < 0 ? 0 - uint64_t(value) : uint64_t(value));
+	if (value < 0)
+		*--start = '-';
+	return start;
+}
+
 char *hex_digits(char *end, uint64_t value)
 {
 	do {
@@ -53,11 +61,8 @@ struct bounded_text {
 	void put_signed(int64_t value)
 	{
 		char digits[24];
-		char *end = digits + sizeof digits;
-		char *start = unsigned_digits(end, value < 0 ? 0 - uint64_t(value) : uint64_t(value));
-		if (value < 0)
-			*--start = '-';
-		put(start, size_t(end - start));
+		char *start = signed_digits(digits + sizeof digits, value);
+		put(start, size_t(digits + sizeof digits - start));
 	}
 };
 
@@ -207,11 +212,8 @@ void put(const char *s) { put(s, strlen(s)); }
 void put_signed(int64_t value)
 {
 	char digits[24];
-	char *end = digits + sizeof digits;
-	char *start = unsigned_digits(end, value < 0 ? 0 - uint64_t(value) : uint64_t(value));
-	if (value < 0)
-		*--start = '-';
-	put(start, size_t(end - start));
+	char *start = signed_digits(digits + sizeof digits, value);
+	put(start, size_t(digits + sizeof digits - start));
 }
 
 void put_pseudo(pseudo_t p) { put(pseudo_text(p)); }
