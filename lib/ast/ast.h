@@ -671,6 +671,31 @@ inline symbol *step_nodes(symbol *type)
 		type = type->ctype.base_type;
 	return type;
 }
+// One node level looked through: a floating type (its base is fp_type), and
+// an integer-like type (a pointer, enum, restricted or fouled type, or one
+// whose base is the integer base).
+inline bool is_float_type(const symbol *type)
+{
+	if (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	return type && type->ctype.base_type == &fp_type;
+}
+inline bool is_integer_like_type(const symbol *type)
+{
+	if (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	if (!type)
+		return false;
+	switch (type->type) {
+	case SYM_POINTER:
+	case SYM_ENUM:
+	case SYM_RESTRICT:
+	case SYM_FOULED:
+		return true;
+	default:
+		return type->ctype.base_type == &int_type;
+	}
+}
 // The literal 0 as written, which may stand for a null pointer.
 inline bool is_int_literal_zero(const expression *expr)
 {

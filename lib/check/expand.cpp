@@ -74,34 +74,6 @@ uint64_t arith_shift_right(uint64_t value, int64_t count)
 	return uint64_t(v >> count);
 }
 
-symbol *through_node(symbol *type)
-{
-	return type && type->type == SYM_NODE ? type->ctype.base_type : type;
-}
-
-bool is_float_type(symbol *type)
-{
-	type = through_node(type);
-	return type && type->ctype.base_type == &fp_type;
-}
-
-// Types whose values an integer constant can stand for.
-bool holds_integer(symbol *type)
-{
-	type = through_node(type);
-	if (!type)
-		return false;
-	switch (type->type) {
-	case SYM_POINTER:
-	case SYM_ENUM:
-	case SYM_RESTRICT:
-	case SYM_FOULED:
-		return true;
-	default:
-		return type->ctype.base_type == &int_type;
-	}
-}
-
 void make_integer(expression *expr, uint64_t value, uint32_t taint)
 {
 	expr->type = EXPR_INTEGER;
@@ -418,8 +390,8 @@ expression *implicit_zero_at(symbol *sym, int64_t offset)
 		return nullptr;
 	if (!element)
 		return nullptr;
-	symbol *stepped = through_node(element);
-	if (holds_integer(stepped))
+	symbol *stepped = step_node(element);
+	if (is_integer_like_type(stepped))
 		implicit_zero_value.type = EXPR_INTEGER;
 	else if (stepped && stepped->ctype.base_type == &fp_type)
 		implicit_zero_value.type = EXPR_FLOAT;
@@ -490,9 +462,9 @@ int expand_load(expression *expr)
 		return COST_CONSTANT;
 	}
 	if (value->type == EXPR_INTEGER) {
-		if (!holds_integer(expr->ctype))
+		if (!is_integer_like_type(expr->ctype))
 			return COST_MAY_FAULT;
-		symbol *vtype = through_node(value->ctype);
+		symbol *vtype = step_node(value->ctype);
 		if (vtype->type == SYM_BITFIELD ||
 		    (vtype->type == SYM_ENUM && vtype->ctype.base_type &&
 		     vtype->ctype.base_type->type == SYM_BITFIELD))
@@ -978,7 +950,7 @@ int expand_one_statement(statement *stmt, statement **next)
 static void set_cast_value(expression *expr, symbol *new_type, uint64_t v, int old_bits,
                            position pos)
 {
-	if (through_node(new_type) == &bool_ctype) {
+	if (step_node(new_type) == &bool_ctype) {
 		expr->value = v != 0;
 		if (v >= 2 && !silent_folding)
 			warning(pos, "odd constant _Bool cast (%llx becomes 1)", (unsigned long long)v);
@@ -1028,7 +1000,7 @@ void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
 		return;
 	}
 	if (old_float) {
-		bool to_unsigned = is_unsigned_type(new_type) || is_unsigned_type(through_node(new_type));
+		bool to_unsigned = is_unsigned_type(new_type) || is_unsigned_type(step_node(new_type));
 		uint64_t v;
 		if (!float_to_integer(operand->fvalue, to_unsigned, &v))
 			return;

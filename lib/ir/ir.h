@@ -519,10 +519,6 @@ int validate_operand(const instruction *insn, const pseudo *p);
 // memops.cpp: memory-operation simplification
 // ---------------------------------------------------------------------------
 
-// Integer-like: a pointer, enum, restricted or fouled type, or one whose
-// base type is the integer base (one node level looked through).
-bool is_integer_like_type(const symbol *type);
-bool is_floating_type(const symbol *type);
 bool is_local_address(const pseudo *addr);
 // 1 same place, 0 independent, -1 may overlap.
 int memop_overlap(const instruction *a, const instruction *b, int local);
@@ -639,9 +635,8 @@ pseudo_t linearize_increment(entrypoint *ep, expression *expr, int postfix);
 // Appends a value to an operand list of the instruction and records the use.
 void add_list_use(instruction *insn, pseudo_list *list, pseudo_t p);
 
-// The type one node level down, and the two properties the opcode choice
-// reads: floating (its base is fp_type) and signed (its own MOD_SIGNED).
-bool is_float_type(const symbol *type);
+// Signed: the type's own MOD_SIGNED, which the opcode choice reads beside
+// is_float_type.
 bool is_signed_type(const symbol *type);
 
 // ---------------------------------------------------------------------------

@@ -2,13 +2,6 @@
 // instructions in the active block and the pseudo that holds its value.
 #include "ir/ir.h"
 
-bool is_float_type(const symbol *type)
-{
-	if (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type && type->ctype.base_type == &fp_type;
-}
-
 bool is_signed_type(const symbol *type)
 {
 	return type && (type->ctype.modifiers & MOD_SIGNED);

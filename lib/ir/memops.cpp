@@ -7,39 +7,13 @@
 
 #include "ir/ir.h"
 
-bool is_integer_like_type(const symbol *type)
-{
-	if (!type)
-		return false;
-	if (type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	if (!type)
-		return false;
-	switch (type->type) {
-	case SYM_POINTER:
-	case SYM_ENUM:
-	case SYM_RESTRICT:
-	case SYM_FOULED:
-		return true;
-	default:
-		return type->ctype.base_type == &int_type;
-	}
-}
-
-bool is_floating_type(const symbol *type)
-{
-	if (type && type->type == SYM_NODE)
-		type = type->ctype.base_type;
-	return type && type->ctype.base_type == &fp_type;
-}
-
 namespace {
 
 // One integer-like and one floating type: a value of one is not a value of
 // the other, even at the same place.
 bool types_conflict(const symbol *a, const symbol *b)
 {
-	return (is_integer_like_type(a) && is_floating_type(b)) || (is_floating_type(a) && is_integer_like_type(b));
+	return (is_integer_like_type(a) && is_float_type(b)) || (is_float_type(a) && is_integer_like_type(b));
 }
 
 bool is_memop(const instruction *insn)

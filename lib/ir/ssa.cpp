@@ -155,8 +155,8 @@ void rewrite_single_block(basic_block *bb, pseudo_t p)
 		} else if (!last_store) {
 			retarget_and_kill(insn, new_undef_pseudo());
 		} else if (last_store->size != insn->size || last_store->offset != insn->offset ||
-		           (is_integer_like_type(last_store->type) && is_floating_type(insn->type)) ||
-		           (is_floating_type(last_store->type) && is_integer_like_type(insn->type))) {
+		           (is_integer_like_type(last_store->type) && is_float_type(insn->type)) ||
+		           (is_float_type(last_store->type) && is_integer_like_type(insn->type))) {
 			removable = false;
 		} else {
 			retarget_and_kill(insn, last_store->target);
