@@ -445,6 +445,20 @@ int merge_bb(basic_block *top, basic_block *bot)
 	return RERUN_CFG;
 }
 
+namespace {
+
+// Every parent of bb branches to target instead; false when a parent's
+// branch cannot be rewritten (bb then keeps the parents left).
+bool redirect_parents(basic_block *bb, basic_block *target)
+{
+	while (bb->parents.head)
+		if (!rewrite_parent_branch(first_entry(bb->parents), bb, target))
+			return false;
+	return true;
+}
+
+} // namespace
+
 int early_cfg_cleanup(entrypoint *ep)
 {
 	int changed = 0;
@@ -461,14 +475,7 @@ int early_cfg_cleanup(entrypoint *ep)
 		basic_block *target = last->bb_true;
 		instruction *first = first_real_insn(bb);
 		if (first && (first->opcode == OP_BR || first->opcode == OP_CBR)) {
-			bool stuck = false;
-			while (bb->parents.head) {
-				if (!rewrite_parent_branch(first_entry(bb->parents), bb, target)) {
-					stuck = true;
-					break;
-				}
-			}
-			if (!stuck) {
+			if (redirect_parents(bb, target)) {
 				kill_basic_block(bb);
 				changed |= RERUN_CFG;
 			}
@@ -514,14 +521,7 @@ void merge_trivial_bbs(entrypoint *ep)
 		else if (first && first->opcode == OP_CBR && first->cond && first->cond->type == PSEUDO_VAL)
 			target = first->cond->value ? first->bb_true : first->bb_false;
 		if (target) {
-			bool stuck = false;
-			while (bb->parents.head) {
-				if (!rewrite_parent_branch(first_entry(bb->parents), bb, target)) {
-					stuck = true;
-					break;
-				}
-			}
-			if (!stuck) {
+			if (redirect_parents(bb, target)) {
 				kill_basic_block(bb);
 				continue;
 			}
