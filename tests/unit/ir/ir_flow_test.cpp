@@ -2,82 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "ir/ir.h"
-#include "test_support.h"
+#include "ir_graph.h"
 
 namespace {
 
-symbol *int32_type()
-{
-	static symbol type = [] {
-		symbol s = {};
-		s.bit_size = 32;
-		return s;
-	}();
-	return &type;
-}
+// The shared builder, with phis placed before the feeding blocks'
+// terminators and the order the blocks are listed in.
+struct graph : ir_graph {
+	using ir_graph::ir_graph;
 
-// A function of n blocks; block 0 holds the entry instruction. Edges come
-// from the terminators the test appends.
-struct graph {
-	entrypoint *ep;
-	std::vector<basic_block *> b;
-
-	explicit graph(int n)
-	{
-		static symbol name;
-		name.ident = built_in_ident("f");
-		ep = __alloc_entrypoint(0);
-		ep->name = &name;
-		for (int i = 0; i < n; i++) {
-			basic_block *bb = new_block(ep, position{});
-			add_ptr_list(&ep->blocks, bb);
-			b.push_back(bb);
-		}
-		instruction *entry = make_insn(OP_ENTRY_POINT, nullptr);
-		put(0, entry);
-		ep->entry_insn = entry;
-	}
-	void put(int i, instruction *insn)
-	{
-		insn->bb = b[i];
-		add_ptr_list(&b[i]->insns, insn);
-	}
-	instruction *br(int from, int to)
-	{
-		instruction *insn = make_insn(OP_BR, nullptr);
-		insn->bb_true = b[to];
-		add_edge(b[from], b[to]);
-		put(from, insn);
-		return insn;
-	}
-	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
-	{
-		instruction *insn = make_insn(OP_CBR, nullptr);
-		add_operand_use(insn, &insn->cond, cond);
-		insn->bb_true = b[if_true];
-		insn->bb_false = b[if_false];
-		add_edge(b[from], b[if_true]);
-		add_edge(b[from], b[if_false]);
-		put(from, insn);
-		return insn;
-	}
-	instruction *ret(int from, pseudo_t value = nullptr)
-	{
-		instruction *insn = make_insn(OP_RET, int32_type());
-		add_operand_use(insn, &insn->return_value, value ? value : void_pseudo);
-		put(from, insn);
-		return insn;
-	}
-	instruction *value(int in, int opcode, pseudo_t a, pseudo_t c)
-	{
-		instruction *insn = make_insn(opcode, int32_type());
-		add_operand_use(insn, &insn->src1, a);
-		add_operand_use(insn, &insn->src2, c);
-		insn->target = alloc_pseudo(insn);
-		put(in, insn);
-		return insn;
-	}
 	// A phi in block `at` fed by the given (block, value) pairs; the phi
 	// sources go before the feeding blocks' terminators.
 	instruction *phi(int at, std::vector<std::pair<int, pseudo_t>> sources)
@@ -95,13 +28,6 @@ struct graph {
 			add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
 		}
 		return node;
-	}
-	pseudo_t arg(int n)
-	{
-		pseudo_t p = __alloc_pseudo(0);
-		p->type = PSEUDO_ARG;
-		p->number = n;
-		return p;
 	}
 	std::vector<basic_block *> order() const
 	{

@@ -5,81 +5,14 @@
 #include <utility>
 #include <vector>
 
-#include "ir/ir.h"
-#include "test_support.h"
+#include "ir_graph.h"
 
 namespace {
 
-symbol *int32_type()
-{
-	static symbol type = [] {
-		symbol s = {};
-		s.bit_size = 32;
-		return s;
-	}();
-	return &type;
-}
+// The shared builder, with phis and their sources placed by hand.
+struct function : ir_graph {
+	using ir_graph::ir_graph;
 
-// A function of n blocks, listed in the order given (block 0 first, with
-// the entry instruction). Instructions go to the end of a chosen block.
-struct function {
-	entrypoint *ep;
-	std::vector<basic_block *> b;
-
-	explicit function(int n, std::vector<int> order = {})
-	{
-		static symbol name;
-		name.ident = built_in_ident("f");
-		ep = __alloc_entrypoint(0);
-		ep->name = &name;
-		for (int i = 0; i < n; i++)
-			b.push_back(new_block(ep, position{}));
-		if (order.empty())
-			for (int i = 0; i < n; i++)
-				order.push_back(i);
-		for (int i : order)
-			add_ptr_list(&ep->blocks, b[size_t(i)]);
-		instruction *entry = make_insn(OP_ENTRY_POINT, nullptr);
-		put(0, entry);
-		ep->entry_insn = entry;
-	}
-	void put(int i, instruction *insn)
-	{
-		insn->bb = b[size_t(i)];
-		add_ptr_list(&b[size_t(i)]->insns, insn);
-	}
-	void br(int from, int to)
-	{
-		instruction *insn = make_insn(OP_BR, nullptr);
-		insn->bb_true = b[size_t(to)];
-		add_edge(b[size_t(from)], b[size_t(to)]);
-		put(from, insn);
-	}
-	void cbr(int from, pseudo_t cond, int if_true, int if_false)
-	{
-		instruction *insn = make_insn(OP_CBR, nullptr);
-		add_operand_use(insn, &insn->cond, cond);
-		insn->bb_true = b[size_t(if_true)];
-		insn->bb_false = b[size_t(if_false)];
-		add_edge(b[size_t(from)], b[size_t(if_true)]);
-		add_edge(b[size_t(from)], b[size_t(if_false)]);
-		put(from, insn);
-	}
-	instruction *value(int in, int opcode, pseudo_t a, pseudo_t c)
-	{
-		instruction *insn = make_insn(opcode, int32_type());
-		add_operand_use(insn, &insn->src1, a);
-		add_operand_use(insn, &insn->src2, c);
-		insn->target = alloc_pseudo(insn);
-		put(in, insn);
-		return insn;
-	}
-	void ret(int from, pseudo_t v)
-	{
-		instruction *insn = make_insn(OP_RET, int32_type());
-		add_operand_use(insn, &insn->return_value, v);
-		put(from, insn);
-	}
 	// A phi appended to block `at` (wherever its list ends), without sources.
 	instruction *phi(int at)
 	{
@@ -95,14 +28,6 @@ struct function {
 		put(in, src);
 		add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
 		return src;
-	}
-	pseudo_t arg(int n)
-	{
-		pseudo_t p = __alloc_pseudo(0);
-		p->type = PSEUDO_ARG;
-		p->number = n;
-		p->def = ep->entry_insn;
-		return p;
 	}
 };
 
