@@ -165,7 +165,9 @@ static int open_source(const char *name)
 		die("error: cannot open %s: %s", name, strerror(errno));
 	if (S_ISDIR(info.st_mode))
 		die("error: cannot open %s: %s", name, strerror(EISDIR));
-	if (!S_ISREG(info.st_mode))
+	// A pipe (a FIFO, process substitution, /dev/stdin on a pipe) is read
+	// to its end like "-"; a device may never end.
+	if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode))
 		die("error: cannot open %s: %s", name, "not a regular file");
 	return fd;
 }
@@ -233,11 +235,40 @@ static void read_command_line(int argc, char **argv, string_list *files)
 	handle_switch_finalize();
 }
 
-static void open_output()
+// Opening the output empties it, so an output that is one of the inputs
+// (the same file under any name) is refused before it is opened. The inputs
+// are the source files ("-" is standard input) and the -include and
+// -imacros files, which are looked for first where they are named.
+static void refuse_input_as_output(const string_list &files)
+{
+	struct stat output;
+	if (stat(outfile, &output) != 0)
+		return;
+	auto refuse_if_same = [&](const char *name) {
+		bool standard_input = !strcmp(name, "-");
+		struct stat input;
+		if ((standard_input ? fstat(0, &input) : stat(name, &input)) != 0)
+			return;
+		if (input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+			return;
+		if (standard_input)
+			die("error: output file %s is the standard input", outfile);
+		die("error: output file %s is the input file %s", outfile, name);
+	};
+	for (const char *name : files)
+		refuse_if_same(name);
+	for (int i = 0; i < cmdline_include_nr; i++)
+		refuse_if_same(cmdline_include[i]);
+}
+
+static void open_output(const string_list &files)
 {
 	if (dump_macro_defs || preprocess_only)
 		do_output = 1;
-	if (do_output && outfile && strcmp(outfile, "-") != 0 && !freopen(outfile, "w", stdout))
+	if (!do_output || !outfile || !strcmp(outfile, "-"))
+		return;
+	refuse_input_as_output(files);
+	if (!freopen(outfile, "w", stdout))
 		die("error: cannot open %s: %s", outfile, strerror(errno));
 }
 
