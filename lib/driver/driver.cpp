@@ -107,7 +107,8 @@ static void print_separator(position next, bool end_of_output)
 static void print_tokens(token *tokens, position end)
 {
 	for (token *tok = tokens; tok != &eof_token_entry; tok = tok->next) {
-		fputs(show_token(tok), stdout);
+		std::string_view text = show_token_text(tok);
+		fwrite(text.data(), 1, text.size(), stdout);
 		token *next = tok->next;
 		if (next == &eof_token_entry) {
 			print_separator(end, true);
@@ -299,7 +300,7 @@ symbol_list corvel_initialize(int argc, char **argv, string_list *files)
 	init_symbols();
 	target_config(MACH_ARM64);
 	read_command_line(argc, argv, files);
-	open_output();
+	open_output(*files);
 	if (fdump_ir == 0)
 		fdump_ir = 16;
 	target_init();

@@ -3,6 +3,8 @@
 // and functions of one source file.
 #pragma once
 
+#include <string_view>
+
 #include "basic/basic.h"
 
 // ---------------------------------------------------------------------------
@@ -200,3 +202,7 @@ const char *show_ident(const ident *id);
 const char *show_string(const string_record *s);
 const char *show_token(const token *t);
 const char *quote_token(const token *t);
+// The same texts with their lengths, for output that must keep every byte:
+// a string or character constant may hold a zero byte.
+std::string_view show_token_text(const token *t);
+std::string_view quote_token_text(const token *t);
