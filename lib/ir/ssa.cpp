@@ -144,9 +144,12 @@ uint32_t variable_size(const symbol *sym)
 // is still live when a variable's turn comes.
 struct access {
 	int32_t number;   // the symbol pseudo's
+	uint32_t order;   // in the walk
 	instruction *insn;
 };
 std::vector<access> accesses;
+
+bool by_pseudo(const access &a, const access &b) { return a.number < b.number; }
 
 void collect_accesses(entrypoint *ep)
 {
@@ -155,9 +158,10 @@ void collect_accesses(entrypoint *ep)
 		for (instruction *insn : bb->insns)
 			if (insn->bb && (insn->opcode == OP_LOAD || insn->opcode == OP_STORE) && insn->mem_address &&
 			    insn->mem_address->type == PSEUDO_SYM)
-				accesses.push_back({ insn->mem_address->number, insn });
-	std::stable_sort(accesses.begin(), accesses.end(),
-	                 [](const access &a, const access &b) { return a.number < b.number; });
+				accesses.push_back({ insn->mem_address->number, uint32_t(accesses.size()), insn });
+	std::sort(accesses.begin(), accesses.end(), [](const access &a, const access &b) {
+		return a.number != b.number ? a.number < b.number : a.order < b.order;
+	});
 }
 
 // All of a variable's loads and stores lie in one block. A load before the
@@ -169,8 +173,7 @@ void collect_accesses(entrypoint *ep)
 // may feed a load that stays (of another size, offset or kind).
 void rewrite_single_block(pseudo_t p)
 {
-	auto [first, last] = std::equal_range(accesses.begin(), accesses.end(), access{ p->number, nullptr },
-	                                      [](const access &a, const access &b) { return a.number < b.number; });
+	auto [first, last] = std::equal_range(accesses.begin(), accesses.end(), access{ p->number, 0, nullptr }, by_pseudo);
 	instruction *last_store = nullptr;
 	bool removable = false;
 	for (auto it = first; it != last; ++it) {
