@@ -267,6 +267,67 @@ TEST(IrFlow, TrivialBlocksMerge)
 	EXPECT_EQ(last_instruction(g.b[0]->insns)->opcode, OP_RET);
 }
 
+// A chain of blocks, each with a phi of the value its parent computed, that
+// one pass merges into its first block, taking the chain up from its bottom
+// or down from its top. Whatever the order, the first block ends up with the
+// computations in order, each reading the one before it, every live
+// instruction knows its block, and no phi is left in the list.
+TEST(IrFlow, ChainsOfBlocksMergeIntoTheFirst)
+{
+	struct chain_case {
+		const char *name;
+		bool trivial_pass;   // merge_trivial_bbs, else early_cfg_cleanup
+		bool listed_backwards;
+	};
+	const chain_case cases[] = {
+		{ "early cleanup, up from the bottom", false, false },
+		{ "trivial merges, down from the top", true, false },
+		{ "trivial merges, blocks listed last first", true, true },
+	};
+	const int n = 40;
+	for (const chain_case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<int> order;
+		for (int i = 0; i < n; i++)
+			order.push_back(c.listed_backwards ? n - 1 - i : i);
+		graph g(n, order);
+		std::vector<instruction *> values;
+		values.push_back(g.value(0, OP_ADD, g.arg(1), intern_constant_pseudo(1)));
+		for (int i = 1; i < n; i++) {
+			g.br(i - 1, i);
+			instruction *phi = g.phi(i, { { i - 1, values.back()->target } });
+			values.push_back(g.value(i, OP_ADD, phi->target, intern_constant_pseudo(1)));
+		}
+		g.ret(n - 1, values.back()->target);
+		if (c.trivial_pass)
+			merge_trivial_bbs(g.ep);
+		else
+			early_cfg_cleanup(g.ep);
+		drop_unreachable_bbs(g.ep);
+		vrfy_flow(g.ep);
+		std::vector<instruction *> live;
+		int phis = 0;
+		for (instruction *insn : g.b[0]->insns) {
+			phis += insn->opcode == OP_PHI;
+			if (insn->bb) {
+				EXPECT_EQ(insn->bb, g.b[0]);
+				live.push_back(insn);
+			}
+		}
+		EXPECT_EQ(phis, 0);
+		ASSERT_EQ(live.size(), size_t(n + 2));
+		EXPECT_EQ(live.front()->opcode, OP_ENTRY_POINT);
+		EXPECT_EQ(live.back()->opcode, OP_RET);
+		EXPECT_EQ(live.back()->return_value, values.back()->target);
+		for (int i = 0; i < n; i++) {
+			EXPECT_EQ(live[size_t(i) + 1], values[size_t(i)]);
+			if (i > 0)
+				EXPECT_EQ(values[size_t(i)]->src1, values[size_t(i) - 1]->target);
+		}
+		EXPECT_EQ(g.order(), std::vector<basic_block *>{ g.b[0] });
+	}
+}
+
 std::vector<basic_block *> frontier_of(graph &g, std::vector<int> blocks)
 {
 	basic_block_list input = {}, result = {};
