@@ -321,8 +321,9 @@ TEST(IrFlow, ChainsOfBlocksMergeIntoTheFirst)
 		EXPECT_EQ(live.back()->return_value, values.back()->target);
 		for (int i = 0; i < n; i++) {
 			EXPECT_EQ(live[size_t(i) + 1], values[size_t(i)]);
-			if (i > 0)
+			if (i > 0) {
 				EXPECT_EQ(values[size_t(i)]->src1, values[size_t(i) - 1]->target);
+			}
 		}
 		EXPECT_EQ(g.order(), std::vector<basic_block *>{ g.b[0] });
 	}
