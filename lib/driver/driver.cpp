@@ -161,12 +161,18 @@ static int open_source(const char *name)
 		die("error: cannot open %s: %s", name, strerror(errno));
 	}
 	struct stat info;
+	const char *refusal = nullptr;
 	if (fstat(fd, &info) < 0)
-		die("error: cannot open %s: %s", name, strerror(errno));
-	if (S_ISDIR(info.st_mode))
-		die("error: cannot open %s: %s", name, strerror(EISDIR));
-	if (!S_ISREG(info.st_mode))
-		die("error: cannot open %s: %s", name, "not a regular file");
+		refusal = strerror(errno);
+	else if (S_ISDIR(info.st_mode))
+		refusal = strerror(EISDIR);
+	else if (!S_ISREG(info.st_mode))
+		refusal = "not a regular file";
+	if (refusal) {
+		// A run that goes on after the fatal error must not keep it open.
+		close(fd);
+		die("error: cannot open %s: %s", name, refusal);
+	}
 	return fd;
 }
 
