@@ -162,14 +162,20 @@ static int open_source(const char *name)
 		die("error: cannot open %s: %s", name, strerror(errno));
 	}
 	struct stat info;
+	const char *refusal = nullptr;
 	if (fstat(fd, &info) < 0)
-		die("error: cannot open %s: %s", name, strerror(errno));
-	if (S_ISDIR(info.st_mode))
-		die("error: cannot open %s: %s", name, strerror(EISDIR));
+		refusal = strerror(errno);
+	else if (S_ISDIR(info.st_mode))
+		refusal = strerror(EISDIR);
 	// A pipe (a FIFO, process substitution, /dev/stdin on a pipe) is read
 	// to its end like "-"; a device may never end.
-	if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode))
-		die("error: cannot open %s: %s", name, "not a regular file");
+	else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode))
+		refusal = "not a regular file";
+	if (refusal) {
+		// A run that goes on after the fatal error must not keep it open.
+		close(fd);
+		die("error: cannot open %s: %s", name, refusal);
+	}
 	return fd;
 }
 
