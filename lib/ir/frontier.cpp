@@ -2,7 +2,9 @@
 // flow edges that leave it, with a bank of work lists by tree level.
 // needs: a current dominator tree.
 #include <cstdio>
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -21,10 +23,15 @@ enum : uint64_t {
 // level that may still hold blocks. Every list is empty between two
 // computations (taking a block out of the bank drains them), so the lists
 // are kept for the next computation instead of being allocated and cleared
-// for each of a function's variables.
+// for each of a function's variables. The levels that have been given a
+// block and not yet found empty are kept in a heap, highest on top: the
+// tree can be as deep as the function is long, and stepping down through
+// every empty level would cost that depth for each variable.
 struct piggy {
 	int32_t max;
 	std::vector<basic_block_list> levels;
+	std::vector<int32_t> held;      // heap of levels
+	std::vector<bool> is_held;      // by level
 };
 
 // The marks of a block are its stamp's low bits when the rest of the stamp
@@ -48,22 +55,75 @@ static void bank_put(piggy *bank, basic_block *bb)
 	int32_t level = bb->dom_level;
 	corvel_assert(level <= bank->max, "void bank_put(struct piggy *, struct basic_block *)");
 	add_ptr_list(&bank->levels[size_t(level)], bb);
+	if (!bank->is_held[size_t(level)]) {
+		bank->is_held[size_t(level)] = true;
+		bank->held.push_back(level);
+		std::push_heap(bank->held.begin(), bank->held.end());
+	}
 }
 
 static basic_block *bank_take(piggy *bank)
 {
-	while (bank->max >= 0) {
-		basic_block *bb = pop_last(&bank->levels[size_t(bank->max)]);
+	while (!bank->held.empty()) {
+		int32_t level = bank->held.front();
+		bank->max = level;
+		basic_block *bb = pop_last(&bank->levels[size_t(level)]);
 		if (bb)
 			return bb;
-		bank->max--;
+		std::pop_heap(bank->held.begin(), bank->held.end());
+		bank->held.pop_back();
+		bank->is_held[size_t(level)] = false;
 	}
+	bank->max = -1;
 	return nullptr;
+}
+
+// The function whose frontiers are prepared, if any, and for each of its
+// blocks the lowest dominator-tree level that a flow edge other than a
+// dominator-tree edge leads to from a block of its dominator subtree.
+static entrypoint *prepared;
+static std::unordered_map<const basic_block *, int32_t> reach;
+
+// A walk from a root of level L finds only edges to blocks of level L or
+// above; a dominator subtree none of whose edges leads that high holds
+// nothing for it, and is passed over. Nor is it needed later: roots come in
+// order of non-increasing level, and the later ones lie outside it. A
+// function of many variables each defined near its start would otherwise
+// walk most of the function once per variable.
+void begin_dom_frontiers(entrypoint *ep)
+{
+	prepared = ep;
+	reach.clear();
+	std::vector<basic_block *> preorder;
+	preorder.push_back(ep->entry_insn->bb);
+	for (size_t i = 0; i < preorder.size(); i++) {
+		basic_block *x = preorder[i];
+		int32_t lowest = INT32_MAX;
+		for (basic_block *y : x->children)
+			if (y->idom != x && y->dom_level < lowest)
+				lowest = y->dom_level;
+		reach[x] = lowest;
+		for (basic_block *z : x->dom_children)
+			preorder.push_back(z);
+	}
+	// Children come after their parent in that order: going backwards,
+	// each block is settled before it is folded into its parent.
+	for (size_t i = preorder.size(); i-- > 1;) {
+		basic_block *z = preorder[i];
+		int32_t &up = reach[z->idom];
+		up = std::min(up, reach[z]);
+	}
+}
+
+void end_dom_frontiers()
+{
+	prepared = nullptr;
+	reach.clear();
 }
 
 // The dominator tree can be as deep as the function is long, so the walk
 // keeps its own stack of blocks and their next dominator-tree child.
-static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
+static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, int32_t level, bool pruned)
 {
 	struct frame {
 		basic_block *bb;
@@ -92,7 +152,7 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 		}
 		basic_block *z = *cursor;
 		++cursor;
-		if (!(marks_of(z) & MARK_VISITED))
+		if (!(marks_of(z) & MARK_VISITED) && !(pruned && reach[z] > level))
 			enter(z);   // invalidates the reference above; it is not used again
 	}
 }
@@ -101,8 +161,10 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 {
 	static piggy bank;
 	int32_t levels = ep->dom_levels > 0 ? ep->dom_levels : 1;
-	if (bank.levels.size() < size_t(levels))
+	if (bank.levels.size() < size_t(levels)) {
 		bank.levels.resize(size_t(levels));
+		bank.is_held.resize(size_t(levels));
+	}
 	bank.max = levels - 1;
 	idf_base = (visit_stamp + 7) & ~uint64_t(7);
 	visit_stamp = idf_base + 8;
@@ -118,12 +180,13 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 	// a walk banks blocks no deeper than its root.
 	bank.max = top;
 	while (basic_block *r = bank_take(&bank))
-		idf_walk(&bank, result, r, r->dom_level);
+		idf_walk(&bank, result, r, r->dom_level, prepared == ep);
 }
 
 void dump_idf(entrypoint *ep)
 {
 	domtree_build(ep);
+	begin_dom_frontiers(ep);
 	printf("%s's IDF:\n", show_ident(ep->name->ident));
 	for (basic_block *bb : ep->blocks) {
 		basic_block_list input = {};
@@ -137,4 +200,5 @@ void dump_idf(entrypoint *ep)
 		free_all(&input);
 		free_all(&frontier);
 	}
+	end_dom_frontiers();
 }

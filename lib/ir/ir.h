@@ -475,6 +475,11 @@ int bb_dominates(const basic_block *a, const basic_block *b);
 // Appends to result, once each and in the order found, the blocks of the
 // iterated dominance frontier of the input blocks.
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input);
+// Between these two, with the flow graph and dominator tree unchanged, the
+// frontiers of ep take time in proportion to what they find rather than to
+// the part of the function the input blocks dominate.
+void begin_dom_frontiers(entrypoint *ep);
+void end_dom_frontiers();
 // Debugging aid: rebuilds the dominator tree and prints every block's frontier.
 void dump_idf(entrypoint *ep);
 

@@ -411,8 +411,10 @@ void promote_locals_to_ssa(entrypoint *ep)
 	collect_accesses(ep);
 	begin_dead_store_removal(ep);
 	begin_memop_index();
+	begin_dom_frontiers(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
+	end_dom_frontiers();
 	end_memop_index();
 	end_dead_store_removal();
 	accesses.clear();

@@ -363,6 +363,70 @@ TEST(IrFrontier, DiamondAndLoop)
 	EXPECT_EQ(visit_stamp % 8, 0u);
 }
 
+// Every frontier asked for, computed with the frontiers prepared and
+// without: the same blocks in the same order.
+std::vector<basic_block *> frontier_both_ways(graph &g, std::vector<int> blocks)
+{
+	std::vector<basic_block *> plain = frontier_of(g, blocks);
+	begin_dom_frontiers(g.ep);
+	std::vector<basic_block *> prepared = frontier_of(g, blocks);
+	end_dom_frontiers();
+	EXPECT_EQ(prepared, plain);
+	return prepared;
+}
+
+TEST(IrFrontier, IfsInsideALoop)
+{
+	// 0 -> 1 (header) -> 2, 8 ; 2 -> 3, 4 ; 3 -> 4 ; 4 -> 5, 6 ; 5 -> 6 ;
+	// 6 -> 7 (latch) -> 1
+	graph g(9);
+	g.br(0, 1);
+	g.cbr(1, g.arg(1), 2, 8);
+	g.cbr(2, g.arg(2), 3, 4);
+	g.br(3, 4);
+	g.cbr(4, g.arg(3), 5, 6);
+	g.br(5, 6);
+	g.br(6, 7);
+	g.br(7, 1);
+	g.ret(8);
+	domtree_build(g.ep);
+	using v = std::vector<basic_block *>;
+	struct row {
+		std::vector<int> input;
+		v frontier;
+	} rows[] = {
+		{ { 3 }, { g.b[4], g.b[1] } },
+		{ { 5 }, { g.b[6], g.b[1] } },
+		{ { 2 }, { g.b[1] } },
+		{ { 8 }, {} },
+		// Deeper levels first, the block banked last first within a level.
+		{ { 3, 5 }, { g.b[6], g.b[1], g.b[4] } },
+		{ { 5, 3, 7 }, { g.b[1], g.b[6], g.b[4] } },
+	};
+	for (const row &r : rows)
+		EXPECT_EQ(frontier_both_ways(g, r.input), r.frontier) << r.input.front();
+	for (int i = 0; i < 9; i++)
+		frontier_both_ways(g, { i });
+}
+
+TEST(IrFrontier, ALongChainOfIfs)
+{
+	// 0 -> 1, 2 ; then for each i: 2i+1 -> 2i+2 and 2i+2 -> 2i+3, 2i+4
+	const int ifs = 50;
+	graph g(2 * ifs + 1);
+	for (int i = 0; i < ifs; i++) {
+		g.cbr(2 * i, g.arg(1), 2 * i + 1, 2 * i + 2);
+		g.br(2 * i + 1, 2 * i + 2);
+	}
+	g.ret(2 * ifs);
+	domtree_build(g.ep);
+	for (int i = 0; i < ifs; i++) {
+		using v = std::vector<basic_block *>;
+		EXPECT_EQ(frontier_both_ways(g, { 2 * i, 2 * i + 1 }), v{ g.b[2 * i + 2] }) << i;
+		EXPECT_EQ(frontier_both_ways(g, { 2 * i }), v{}) << i;
+	}
+}
+
 TEST(IrPtrmap, ChainsOfSevenPairs)
 {
 	ptrmap *map = nullptr;
