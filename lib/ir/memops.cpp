@@ -303,6 +303,24 @@ void simplify_loads(entrypoint *ep)
 	}
 }
 
+// What the store does to an earlier access that overlaps it: removes it
+// when it is a store the store overwrites, and then the search goes on
+// (true); stops at anything else, removing the store itself when the
+// earlier store wrote the same value.
+bool overwrite_earlier(instruction *store, instruction *insn, int overlap)
+{
+	if (overlap < 0)
+		return false;
+	if (insn->target == store->target && insn->bb == store->bb) {
+		kill_insn(store, 1);
+		return false;
+	}
+	if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
+		return false;
+	kill_insn(insn, 1);
+	return true;
+}
+
 // Looks backwards from `from` (or the end of bb when from is null) for
 // stores the store overwrites. Returns false when the search must stop.
 bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, int local)
@@ -316,16 +334,9 @@ bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, in
 			instruction *insn = last_deciding_op(x, store, lo, hi, local, false, &overlap);
 			if (!insn)
 				return true;
-			if (overlap < 0)
-				return false;
-			if (insn->target == store->target && insn->bb == store->bb) {
-				kill_insn(store, 1);
-				return false;
-			}
-			if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
-				return false;
 			hi = memop_ordinal(x, insn);
-			kill_insn(insn, 1);
+			if (!overwrite_earlier(store, insn, overlap))
+				return false;
 		}
 	}
 	bool started = !from;
@@ -339,17 +350,8 @@ bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, in
 		if (insn == store)
 			return false;
 		int overlap = memop_overlap(store, insn, local);
-		if (overlap == 0)
-			continue;
-		if (overlap < 0)
+		if (overlap != 0 && !overwrite_earlier(store, insn, overlap))
 			return false;
-		if (insn->target == store->target && insn->bb == store->bb) {
-			kill_insn(store, 1);
-			return false;
-		}
-		if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
-			return false;
-		kill_insn(insn, 1);
 	}
 	return true;
 }
