@@ -1,9 +1,10 @@
 // Iterated dominance frontiers, found by walking the dominator tree and the
 // flow edges that leave it, with a bank of work lists by tree level.
 // needs: a current dominator tree.
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -78,52 +79,24 @@ static basic_block *bank_take(piggy *bank)
 	return nullptr;
 }
 
-// The function whose frontiers are prepared, if any, and for each of its
-// blocks the lowest dominator-tree level that a flow edge other than a
-// dominator-tree edge leads to from a block of its dominator subtree.
-static entrypoint *prepared;
-static std::unordered_map<const basic_block *, int32_t> reach;
-
-// A walk from a root of level L finds only edges to blocks of level L or
-// above; a dominator subtree none of whose edges leads that high holds
-// nothing for it, and is passed over. Nor is it needed later: roots come in
-// order of non-increasing level, and the later ones lie outside it. A
-// function of many variables each defined near its start would otherwise
-// walk most of the function once per variable.
-void begin_dom_frontiers(entrypoint *ep)
+// The flow edges of x other than dominator-tree edges that lead to a block
+// of the root's level or above: each block met for the first time joins
+// the result and, unless it is an input block, the bank.
+static void take_edges(piggy *bank, basic_block_list *result, basic_block *x, int32_t level)
 {
-	prepared = ep;
-	reach.clear();
-	std::vector<basic_block *> preorder;
-	preorder.push_back(ep->entry_insn->bb);
-	for (size_t i = 0; i < preorder.size(); i++) {
-		basic_block *x = preorder[i];
-		int32_t lowest = INT32_MAX;
-		for (basic_block *y : x->children)
-			if (y->idom != x && y->dom_level < lowest)
-				lowest = y->dom_level;
-		reach[x] = lowest;
-		for (basic_block *z : x->dom_children)
-			preorder.push_back(z);
+	for (basic_block *y : x->children) {
+		if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
+			continue;
+		set_mark(y, MARK_IN_RESULT);
+		add_ptr_list(result, y);
+		if (!(marks_of(y) & MARK_INPUT))
+			bank_put(bank, y);
 	}
-	// Children come after their parent in that order: going backwards,
-	// each block is settled before it is folded into its parent.
-	for (size_t i = preorder.size(); i-- > 1;) {
-		basic_block *z = preorder[i];
-		int32_t &up = reach[z->idom];
-		up = std::min(up, reach[z]);
-	}
-}
-
-void end_dom_frontiers()
-{
-	prepared = nullptr;
-	reach.clear();
 }
 
 // The dominator tree can be as deep as the function is long, so the walk
 // keeps its own stack of blocks and their next dominator-tree child.
-static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, int32_t level, bool pruned)
+static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
 {
 	struct frame {
 		basic_block *bb;
@@ -133,14 +106,7 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 	stack.clear();
 	auto enter = [&](basic_block *x) {
 		set_mark(x, MARK_VISITED);
-		for (basic_block *y : x->children) {
-			if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
-				continue;
-			set_mark(y, MARK_IN_RESULT);
-			add_ptr_list(result, y);
-			if (!(marks_of(y) & MARK_INPUT))
-				bank_put(bank, y);
-		}
+		take_edges(bank, result, x, level);
 		stack.push_back({ x, walk(x->dom_children) });
 	};
 	enter(root);
@@ -152,9 +118,116 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 		}
 		basic_block *z = *cursor;
 		++cursor;
-		if (!(marks_of(z) & MARK_VISITED) && !(pruned && reach[z] > level))
+		if (!(marks_of(z) & MARK_VISITED))
 			enter(z);   // invalidates the reference above; it is not used again
 	}
+}
+
+// A walk from a root of level L finds only the edges that lead to level L
+// or above, in the order of the dominator tree's preorder: with the blocks
+// laid out in that order and a tree of minima over the lowest level each
+// block's edges lead to, it goes from one such block straight to the next.
+// A subtree already walked from an earlier root is passed over as a whole,
+// as the marks of the plain walk do: roots come deepest first, so what it
+// holds at level L or above is in the result already. A function of many
+// variables each defined near its start would otherwise walk most of the
+// function once per variable, and one whose variables are set inside a
+// long loop down to the loop's end.
+struct frontier_layout {
+	entrypoint *ep;   // the function laid out, if any
+	std::vector<basic_block *> preorder;
+	// Each block's place in the preorder and the last place of its subtree.
+	std::unordered_map<const basic_block *, std::pair<int32_t, int32_t>> span;
+	size_t leaves;                 // a power of two, at least the block count
+	std::vector<int32_t> lowest;   // the tree of minima; node 1 is its root
+	// The subtrees walked in this computation, by first place.
+	std::map<int32_t, int32_t> walked;
+};
+static frontier_layout layout;
+
+void begin_dom_frontiers(entrypoint *ep)
+{
+	layout.ep = ep;
+	layout.preorder.clear();
+	layout.span.clear();
+	struct frame {
+		basic_block *bb;
+		list_cursor<basic_block> next_child;
+	};
+	std::vector<frame> stack;
+	auto enter = [&](basic_block *bb) {
+		layout.span[bb].first = int32_t(layout.preorder.size());
+		layout.preorder.push_back(bb);
+		stack.push_back({ bb, walk(bb->dom_children) });
+	};
+	enter(ep->entry_insn->bb);
+	while (!stack.empty()) {
+		auto &cursor = stack.back().next_child;
+		if (!cursor) {
+			layout.span[stack.back().bb].second = int32_t(layout.preorder.size()) - 1;
+			stack.pop_back();
+			continue;
+		}
+		basic_block *z = *cursor;
+		++cursor;
+		enter(z);   // invalidates the reference above; it is not used again
+	}
+	size_t n = layout.preorder.size();
+	for (layout.leaves = 1; layout.leaves < n;)
+		layout.leaves *= 2;
+	layout.lowest.assign(2 * layout.leaves, INT32_MAX);
+	for (size_t i = 0; i < n; i++) {
+		basic_block *x = layout.preorder[i];
+		int32_t &low = layout.lowest[layout.leaves + i];
+		for (basic_block *y : x->children)
+			if (y->idom != x)
+				low = std::min(low, y->dom_level);
+	}
+	for (size_t node = layout.leaves; node-- > 1;)
+		layout.lowest[node] = std::min(layout.lowest[2 * node], layout.lowest[2 * node + 1]);
+}
+
+void end_dom_frontiers()
+{
+	layout.ep = nullptr;
+	layout.preorder.clear();
+	layout.span.clear();
+	layout.lowest.clear();
+}
+
+// The first place from `from` on whose block has an edge to level `level`
+// or above, or -1; node covers the places lo .. hi. The depth is that of
+// the tree of minima, a few dozen at most.
+static int32_t first_reaching(size_t node, size_t lo, size_t hi, size_t from, int32_t level)
+{
+	if (hi < from || layout.lowest[node] > level)
+		return -1;
+	if (lo == hi)
+		return int32_t(lo);
+	size_t mid = lo + (hi - lo) / 2;
+	int32_t found = first_reaching(2 * node, lo, mid, from, level);
+	return found >= 0 ? found : first_reaching(2 * node + 1, mid + 1, hi, from, level);
+}
+
+static void idf_jump(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
+{
+	auto [first, last] = layout.span.at(root);
+	for (int32_t at = first; at <= last;) {
+		int32_t hit = first_reaching(1, 0, layout.leaves - 1, size_t(at), level);
+		if (hit < 0 || hit > last)
+			break;
+		auto after = layout.walked.upper_bound(hit);
+		if (after != layout.walked.begin() && std::prev(after)->second >= hit) {
+			at = std::prev(after)->second + 1;
+			continue;
+		}
+		take_edges(bank, result, layout.preorder[size_t(hit)], level);
+		at = hit + 1;
+	}
+	auto inside = layout.walked.lower_bound(first);
+	while (inside != layout.walked.end() && inside->first <= last)
+		inside = layout.walked.erase(inside);
+	layout.walked[first] = last;
 }
 
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input)
@@ -179,8 +252,17 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 	// Nothing lies above the deepest input block, nor is put there later:
 	// a walk banks blocks no deeper than its root.
 	bank.max = top;
-	while (basic_block *r = bank_take(&bank))
-		idf_walk(&bank, result, r, r->dom_level, prepared == ep);
+	// Only blocks reached from the entry are laid out.
+	bool laid_out = layout.ep == ep;
+	for (basic_block *bb : input)
+		laid_out = laid_out && layout.span.count(bb);
+	layout.walked.clear();
+	while (basic_block *r = bank_take(&bank)) {
+		if (laid_out)
+			idf_jump(&bank, result, r, r->dom_level);
+		else
+			idf_walk(&bank, result, r, r->dom_level);
+	}
 }
 
 void dump_idf(entrypoint *ep)

@@ -1,4 +1,5 @@
 // Dominators and flow-graph editing on small hand-built graphs.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -402,6 +403,8 @@ TEST(IrFrontier, IfsInsideALoop)
 		// Deeper levels first, the block banked last first within a level.
 		{ { 3, 5 }, { g.b[6], g.b[1], g.b[4] } },
 		{ { 5, 3, 7 }, { g.b[1], g.b[6], g.b[4] } },
+		// 4's subtree holds the subtrees of 5 and 6, walked before it.
+		{ { 5, 4 }, { g.b[6], g.b[1] } },
 	};
 	for (const row &r : rows)
 		EXPECT_EQ(frontier_both_ways(g, r.input), r.frontier) << r.input.front();
@@ -424,6 +427,40 @@ TEST(IrFrontier, ALongChainOfIfs)
 		using v = std::vector<basic_block *>;
 		EXPECT_EQ(frontier_both_ways(g, { 2 * i, 2 * i + 1 }), v{ g.b[2 * i + 2] }) << i;
 		EXPECT_EQ(frontier_both_ways(g, { 2 * i }), v{}) << i;
+	}
+}
+
+TEST(IrFrontier, PreparedFrontiersOfRandomGraphsAreThePlainOnes)
+{
+	// Each block jumps on, or branches on and to any block, back edges and
+	// jumps into loops included; the frontier of every block and of a few
+	// sets of blocks is the same prepared or not.
+	std::mt19937 random(22);
+	for (int round = 0; round < 200; round++) {
+		const int n = 24;
+		graph g(n);
+		for (int i = 0; i < n - 1; i++) {
+			int other = int(random() % n);
+			if (random() % 3 == 0 || other == i + 1)
+				g.br(i, i + 1);
+			else
+				g.cbr(i, g.arg(1), i + 1, other);
+		}
+		g.ret(n - 1);
+		domtree_build(g.ep);
+		std::vector<int> reached;
+		for (basic_block *bb : g.ep->blocks)
+			for (int i = 0; i < n; i++)
+				if (g.b[size_t(i)] == bb)
+					reached.push_back(i);
+		for (int i : reached)
+			frontier_both_ways(g, { i });
+		for (int set = 0; set < 8; set++) {
+			std::vector<int> input;
+			for (int k = 0; k < 4; k++)
+				input.push_back(reached[random() % reached.size()]);
+			frontier_both_ways(g, input);
+		}
 	}
 }
 
