@@ -13,6 +13,7 @@
 #   members    a struct of N members, each read once (type-listing too)
 #   inline     M calls of a small inline function in a row
 #   ifs        M locals, each set in its own if, added up at the end
+#   loopifs    the same inside a loop, each added up right after its if
 # usage: bench/function-size.sh [N [P [M]]]   (default 20000, 100001, 8000)
 #   SHAPES     the shapes to time, separated by blanks (default: all)
 set -euo pipefail
@@ -20,7 +21,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 locals=${1:-20000}
 params=${2:-100001}
 calls=${3:-8000}
-shapes=${SHAPES:-locals params structs live addressed arrays members inline ifs}
+shapes=${SHAPES:-locals params structs live addressed arrays members inline ifs loopifs}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -56,6 +57,9 @@ shape('inline', ['static inline int step(int x)\n{\n\treturn x * 3 + 1;\n}\n\nin
 shape('ifs', ['int ifs(int a)\n{\n'] +
       ['\tint v%d = 0;\n\tif (a > %d)\n\t\tv%d = a;\n' % (i, i, i) for i in range(m)] +
       add_up(m, lambda i: 'v%d' % i))
+shape('loopifs', ['int loopifs(int a, int n)\n{\n\tint s = 0;\n\tfor (int k = 0; k < n; k++) {\n'] +
+      ['\t\tint v%d = k;\n\t\tif (a > %d)\n\t\t\tv%d = a;\n\t\ts += v%d;\n' % (i, i, i, i) for i in range(m)] +
+      ['\t}\n\treturn s;\n}\n'])
 PY
 
 for shape in $shapes; do
