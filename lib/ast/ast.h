@@ -171,6 +171,9 @@ enum : uint32_t {
 	SYMBOL_TRANSPARENT_UNION = 1u << 22,
 	SYMBOL_RANK_SHIFT = 23,
 	SYMBOL_RANK_MASK = 7u << 23,
+	// A function type declared without a prototype: an empty parameter
+	// list, or the identifier list of an old-style definition.
+	SYMBOL_NO_PROTOTYPE = 1u << 27,
 };
 
 enum : uint8_t {

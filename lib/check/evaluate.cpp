@@ -935,7 +935,10 @@ symbol *typecheck_call(expression *expr)
 			expression_error(expr, "not enough arguments for function %s", show_ident(name));
 			return nullptr;
 		}
-		if (arguments > parameters && !(fn->flags & SYMBOL_VARIADIC))
+		// A declaration without a prototype (int f();) takes any arguments,
+		// promoted as for a variable part.
+		bool unprototyped = (fn->flags & SYMBOL_NO_PROTOTYPE) && !parameters;
+		if (arguments > parameters && !(fn->flags & SYMBOL_VARIADIC) && !unprototyped)
 			corvel_error(expr->pos, "too many arguments for function %s", show_ident(name));
 	}
 	expr->ctype = fn->ctype.base_type;

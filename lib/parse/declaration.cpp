@@ -333,12 +333,15 @@ token *parse_parameter_list(token *tok, symbol *fn, const decl_context *ctx, boo
 		    !is_op(after, ','))
 			warning(tok->pos, "non-ANSI function declaration of function '%s'",
 			        show_ident(*ctx->ident_slot));
+		fn->flags |= SYMBOL_NO_PROTOTYPE;
 		return tok;
 	}
 	if (token_names_type(tok))
 		return parse_prototype(tok, fn);
-	if (token_type_of(tok) == TOKEN_IDENT)
+	if (token_type_of(tok) == TOKEN_IDENT) {
+		fn->flags |= SYMBOL_NO_PROTOTYPE;
 		return parse_identifier_list(tok, fn, ctx);
+	}
 	return tok;
 }
 
