@@ -704,6 +704,9 @@ token *parse_type_name(token *tok, symbol **slot, int *forced)
 	sym->ctype = ctx.ctype;
 	sym->end_position = tok->pos;
 	*slot = sym;
+	// Inlining must not copy a body whose type names hold such sizes.
+	if (current_function && has_computed_size(sym))
+		current_function->flags |= SYMBOL_SIZED_TYPE_NAME;
 	if (forced)
 		*forced = ctx.is_forced;
 	if (ctx.storage_class)

@@ -139,6 +139,15 @@ extern symbol_list *function_symbol_list;
 extern symbol_list label_address_list;
 extern statement_list computed_goto_list;
 
+// The array sizes of a declared type that are computed where it is
+// declared lie along its chain of pointers, arrays and the nodes of type
+// names (typeof(int[n])), outermost first; a typedef name's were computed
+// at the typedef, and the parameter sizes of a function type never are.
+// The next type of that chain below the given one, or none.
+symbol *declared_type_below(symbol *type);
+// Whether the declared type has such a size that is not a plain integer.
+bool has_computed_size(symbol *decl);
+
 // ---------------------------------------------------------------------------
 // declaration.cpp: declaration specifiers, declarators and type names
 // ---------------------------------------------------------------------------
