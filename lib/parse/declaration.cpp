@@ -257,6 +257,8 @@ token *parse_identifier_list(token *tok, symbol *fn, const decl_context *ctx)
 	return tok;
 }
 
+} // namespace
+
 // A parameter's name is visible to the declarators of the parameters after
 // it, as in int f(int n, int a[n]), and nowhere else until a function body
 // binds the parameters for good. It is put at the front of its identifier's
@@ -285,6 +287,8 @@ void hide_parameter_names(symbol_list params)
 		param->ns = 0;
 	}
 }
+
+namespace {
 
 token *parse_prototype_parameters(token *tok, symbol *fn)
 {

@@ -199,6 +199,43 @@ symbol *declared_parameter(symbol *param, symbol *declaration)
 	return declaration;
 }
 
+// What the declarations of an old-style definition have matched so far.
+struct old_style_declarations {
+	symbol *fn;
+	symbol_list entry_locals;   // the promoted parameters' declared types
+	symbol_list shown;          // the names visible to later declarators
+};
+
+// A declaration takes over the parameter of its name that has none yet. The
+// name is visible to the declarators after it, as in int n; int a[n];: for
+// a promoted parameter the local of its declared type, else the parameter.
+void declare_old_style_parameter(symbol *declared, void *context)
+{
+	auto *list = static_cast<old_style_declarations *>(context);
+	declared->used = 0;
+	symbol *param = nullptr;
+	for (symbol *candidate : list->fn->arguments) {
+		if (declared->ident && candidate->ident == declared->ident &&
+		    candidate->ctype.base_type == &incomplete_ctype) {
+			param = candidate;
+			break;
+		}
+	}
+	if (!param)
+		return;
+	declared->used = 1;
+	param->ctype = declared->ctype;
+	symbol *visible = param;
+	if (promote_old_style_type(param)) {
+		add_ptr_list(&list->entry_locals, declared_parameter(param, declared));
+		visible = declared;
+	}
+	if (!(visible->ident->flags & IDENT_RESERVED)) {
+		show_parameter_name(visible);
+		add_ptr_list(&list->shown, visible);
+	}
+}
+
 // old-style-parameter-declarations = (declaration ";")* "{"
 token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 {
@@ -206,37 +243,22 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 	if (Wold_style_definition)
 		warning(tok->pos, "non-ANSI definition of function '%s'", show_ident(decl->ident));
 	symbol_list declared{};
-	symbol_list entry_locals{};
+	old_style_declarations matched = { fn, {}, {} };
 	while (token_names_type(tok)) {
-		tok = parse_member_declarators(tok, &declared);
+		tok = parse_member_declarators(tok, &declared, declare_old_style_parameter, &matched);
 		if (!is_op(tok, ';')) {
 			corvel_error(tok->pos, "expected ';' at end of parameter declaration");
 			break;
 		}
 		tok = tok->next;
 	}
-	for (symbol *type : declared)
-		type->used = 0;
+	hide_parameter_names(matched.shown);
 	for (symbol *param : fn->arguments) {
-		symbol *match = nullptr;
-		for (symbol *type : declared) {
-			if (type->ident && type->ident == param->ident) {
-				match = type;
-				break;
-			}
-		}
-		if (!match) {
-			if (Wimplicit_int)
-				warning(param->pos, "missing type declaration for parameter '%s'",
-				        show_ident(param->ident));
-			match = alloc_symbol(param->pos, SYM_NODE);
-			match->ident = param->ident;
-			match->ctype.base_type = &int_ctype;
-		}
-		match->used = 1;
-		param->ctype = match->ctype;
-		if (promote_old_style_type(param))
-			add_ptr_list(&entry_locals, declared_parameter(param, match));
+		if (param->ctype.base_type != &incomplete_ctype)
+			continue;
+		if (Wimplicit_int)
+			warning(param->pos, "missing type declaration for parameter '%s'", show_ident(param->ident));
+		param->ctype.base_type = &int_ctype;
 	}
 	for (symbol *type : declared) {
 		if (!type->used)
@@ -246,7 +268,7 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 		corvel_error(tok->pos, "expected function body");
 		return tok;
 	}
-	return parse_body(tok, decl, list, entry_locals);
+	return parse_body(tok, decl, list, matched.entry_locals);
 }
 
 // An object declarator: its initializer, the callback, and where it is
