@@ -175,7 +175,19 @@ expression *variable_step(expression *expr, symbol *target)
 	return add_implicit_cast(size, ssize_t_ctype);
 }
 
-// p - q: the byte distance divided by the element size.
+// p - q becomes the byte distance divided by the element size.
+void divide_distance(expression *expr, expression *size)
+{
+	expression *difference = alloc_expression(expr->pos, EXPR_BINARY);
+	difference->op = '-';
+	difference->left = expr->left;
+	difference->right = expr->right;
+	difference->ctype = ssize_t_ctype;
+	expr->op = '/';
+	expr->left = difference;
+	expr->right = size;
+}
+
 symbol *typecheck_pointer_difference(expression *expr)
 {
 	symbol *ltype = decay_to_pointer(expr->left);
@@ -191,27 +203,13 @@ symbol *typecheck_pointer_difference(expression *expr)
 	}
 	symbol *type = ssize_t_ctype;
 	if (expression *size = target ? variable_step(expr, target) : nullptr) {
-		expression *difference = alloc_expression(expr->pos, EXPR_BINARY);
-		difference->op = '-';
-		difference->left = expr->left;
-		difference->right = expr->right;
-		difference->ctype = type;
-		expr->op = '/';
-		expr->left = difference;
-		expr->right = size;
+		divide_distance(expr, size);
 		return type;
 	}
 	if (!target || target->bit_size <= bits_in_char)
 		return type;
-	expression *difference = alloc_expression(expr->pos, EXPR_BINARY);
-	difference->op = '-';
-	difference->left = expr->left;
-	difference->right = expr->right;
-	difference->ctype = type;
 	uint64_t size = uint64_t(bytes_of_bits(target->bit_size));
-	expr->op = '/';
-	expr->left = difference;
-	expr->right = new_integer(expr->pos, size, size_t_ctype, 0);
+	divide_distance(expr, new_integer(expr->pos, size, size_t_ctype, 0));
 	if ((size & (size - 1)) && Wptr_subtraction_blows) {
 		warning(expr->pos, "potentially expensive pointer subtraction");
 		info(expr->pos, "    '%s' has a non-power-of-2 size: %lu", show_typename(target),
