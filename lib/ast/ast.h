@@ -379,8 +379,7 @@ symbol *array_count_symbol(const expression *size);   // the count a size reads,
 expression *count_size_expression(symbol *count);     // the size a count is initialized from
 // Judges the count's size once, valuing it with valuing_counted_size set:
 // the body around it is still being checked, so the assignments to its
-// objects are not all known, and only an object that cannot change may
-// stand for its initial value.
+// objects are not all known, and no object stands for its initial value.
 bool is_constant_count(symbol *count);
 extern bool valuing_counted_size;
 // The size expression an array is valued by: the counted one, or its own.

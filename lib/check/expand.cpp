@@ -447,7 +447,7 @@ int expand_load(expression *expr)
 	int cost = storage_cost(sym);
 	if ((sym->ctype.modifiers & (MOD_ASSIGNED | MOD_ADDRESSABLE)) || !sym->initializer)
 		return cost;
-	if (valuing_counted_size && !(sym->ctype.modifiers & MOD_CONST))
+	if (valuing_counted_size)
 		return cost;
 	if (!inside_object(sym, offset, expr->ctype))
 		return cost;
