@@ -48,6 +48,26 @@ long_double parse_long_double(const char *text, char **end);
 int format_long_double(char *buffer, size_t size, const char *format, long_double value);
 
 // ---------------------------------------------------------------------------
+// large_stack.cpp: the stack the programs run on
+// ---------------------------------------------------------------------------
+
+// Bytes of stack reserved for the programs' work; the parser sizes its limit
+// on the height of trees from it (MAX_TREE_HEIGHT, lib/parse/parse.h).
+constexpr size_t LARGE_STACK_BYTES = size_t(1) << 30;
+
+// Runs fn(arg) on a new thread with LARGE_STACK_BYTES of stack while the
+// caller waits, and returns what fn returned. A fatal error inside fn ends
+// the program as it would on the calling thread.
+int run_with_large_stack(int (*fn)(void *), void *arg);
+
+// The same for a callable without arguments that returns an int.
+template <class F> int run_with_large_stack(F &&body)
+{
+	return run_with_large_stack([](void *p) { return (*static_cast<decltype(&body)>(p))(); },
+	                            static_cast<void *>(&body));
+}
+
+// ---------------------------------------------------------------------------
 // allocate.cpp: block allocators
 // ---------------------------------------------------------------------------
 

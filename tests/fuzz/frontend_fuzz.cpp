@@ -291,6 +291,7 @@ void expect_at_rest(const char *reading)
 	};
 	const counter_row counters[] = {
 		{ "parse_nesting", parse_nesting },
+		{ "parse_chain", parse_chain },
 		{ "examine_depth", examine_depth },
 		{ "tag_nesting", tag_nesting },
 		{ "expansion_depth", expansion_depth },
@@ -359,6 +360,7 @@ void abandon_file(int first_descriptor)
 	untaint_identifiers();
 
 	parse_nesting = 0;
+	parse_chain = 0;
 	parse_reach = 0;
 	examine_depth = 0;
 	tag_nesting = 0;
