@@ -355,6 +355,10 @@ void **__add_ptr_list(ptr_list **listp, void *entry);
 void **__add_ptr_list_tag(ptr_list **listp, void *entry, unsigned long tag);
 bool ptr_list_contains(const ptr_list *head, const void *entry);
 int delete_ptr_list_entry(ptr_list **listp, void *entry, int count);
+// Deletes up to count occurrences, the last ones first, and frees the nodes
+// it empties; returns count minus the number deleted. Entries appended
+// lately go without a walk over the whole list.
+int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count);
 int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count);
 void *ptr_list_undo_last(ptr_list **listp);
 void *ptr_list_pop_last(ptr_list **listp);
@@ -520,6 +524,7 @@ template <class T> T *last_entry(list<T> l) { return static_cast<T *>(ptr_list_l
 template <class T> T *entry_at(list<T> l, unsigned i) { return static_cast<T *>(ptr_list_entry_at(l.head, i)); }
 template <class T> bool ptr_list_contains(list<T> l, const T *e) { return ptr_list_contains(l.head, e); }
 template <class T> int delete_ptr_list_entry(list<T> *l, T *e, int count) { return delete_ptr_list_entry(&l->head, e, count); }
+template <class T> int delete_last_entries(list<T> *l, T *e, int count) { return delete_last_ptr_list_entries(&l->head, e, count); }
 template <class T> int replace_ptr_list_entry(list<T> *l, T *o, T *n, int count)
 {
 	return replace_ptr_list_entry(&l->head, o, n, count);
