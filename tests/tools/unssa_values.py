@@ -25,7 +25,10 @@ usage:
 The interpreter knows the opcodes that integer code uses: arithmetic,
 comparisons, conversions, select, copy, branches, switch, return, and loads
 and stores of local objects. Anything else is an error, as is a run longer
-than a million instructions.
+than a million instructions. A division that traps on the machine (by zero,
+or of the signed minimum by -1) and a load through anything but the address
+of a local object fail the case, so code that computes them where the C
+program does not is caught.
 """
 
 import argparse
@@ -259,6 +262,10 @@ def arith(op, a, b, width):
         if op == 'modu':
             return a % b
         sa, sb = signed(a, width), signed(b, width)
+        # The quotient of the minimum by -1 does not fit: the machine
+        # traps, as it does for a zero divisor.
+        if sb == -1 and sa == -(1 << (width - 1)):
+            raise Fault('division overflow')
         q = abs(sa) // abs(sb)
         if (sa < 0) != (sb < 0):
             q = -q
