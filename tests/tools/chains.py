@@ -2,12 +2,22 @@
 """Writes C code made of long chains, the way generated code writes them.
 
 usage: chains.py LENGTH SHAPE...
+       chains.py --tally ir|xref < LISTING
 
 Each SHAPE adds one declaration to the file on standard output, built on a
 chain of LENGTH links; the fixtures generate their input with it at test
 time instead of keeping megabytes of it. The values noted below are what a
 correct reading gives for the chain, with n = LENGTH.
+
+A listing of such code is as long as its chains; --tally sums it up so that
+a fixture can check it whole. For an IR listing (of ir-listing or
+unssa-listing) it prints, for each function in order, how many instructions
+of each opcode it has, and the number of operands of each phi and the
+number of cases of each switch; for a cross-reference listing, how many rows there
+are of each kind (the rows without their positions).
 """
+import collections
+import re
 import sys
 
 
@@ -85,6 +95,11 @@ def shape_flaws(n):
             % (''.join(arms), ' + 1' * (n - 1)))
 
 
+def shape_nest(n):
+    # Not a chain: n parentheses around a constant, nesting n deep.
+    return 'int nest = %s1%s;\n' % ('(' * n, ')' * n)
+
+
 SHAPES = {
     'sizes': shape_sizes,
     'sum': shape_sum,
@@ -97,12 +112,47 @@ SHAPES = {
     'walk': shape_walk,
     'uses': shape_uses,
     'flaws': shape_flaws,
+    'nest': shape_nest,
 }
 
 
+def tally_ir(lines):
+    counts = collections.OrderedDict()
+    function = None
+    for line in lines:
+        if re.match(r'^[A-Za-z_]\w*:$', line):
+            function = line[:-1]
+            counts[function] = collections.Counter()
+        elif line.startswith('\t') and function and not line.startswith('\t<'):
+            opcode = line.split()[0]
+            counts[function][opcode] += 1
+            if opcode.startswith('phi.'):
+                operands = line.split('<-', 1)[1].count(',') + 1
+                counts[function]['%s with %d operands' % (opcode, operands)] += 1
+            elif opcode.startswith('switch'):
+                counts[function]['%s with %d cases' % (opcode, line.count('->'))] += 1
+    for function, opcodes in counts.items():
+        for opcode in sorted(opcodes):
+            print('%s %s %d' % (function, opcode, opcodes[opcode]))
+
+
+def tally_xref(lines):
+    counts = collections.Counter()
+    for line in lines:
+        fields = line.split()
+        if len(fields) > 1 and re.match(r'^\d+:\d+$', fields[0]):
+            counts[' '.join(fields[1:])] += 1
+    for row in sorted(counts):
+        print('%d %s' % (counts[row], row))
+
+
 def main(argv):
+    if len(argv) == 3 and argv[1] == '--tally' and argv[2] in ('ir', 'xref'):
+        lines = sys.stdin.read().splitlines()
+        (tally_ir if argv[2] == 'ir' else tally_xref)(lines)
+        return
     if len(argv) < 3 or any(name not in SHAPES for name in argv[2:]):
-        sys.exit('usage: chains.py LENGTH SHAPE...  (shapes: %s)' % ' '.join(SHAPES))
+        sys.exit('usage: chains.py LENGTH SHAPE... | --tally ir|xref  (shapes: %s)' % ' '.join(SHAPES))
     n = int(argv[1])
     sys.stdout.write('\n'.join(SHAPES[name](n) for name in argv[2:]))
 

@@ -28,3 +28,24 @@
 // FLAWS-NEXT: {{.*}}.flaws.c:200003:18:    int *p
 // FLAWS-NEXT: {{.*}}.flaws.c:200003:18:    int
 // FLAWS-NEXT: exit status 1
+//
+// Parentheses are nesting, not a chain: 1000 of them are read, the 1001st
+// ends the run with a clear error.
+// RUN: %chains 1000 nest > %t.nest.c
+// RUN: %type-listing -nostdinc %t.nest.c | FileCheck --match-full-lines --check-prefix=NEST %s
+// NEST: int [addressable] [toplevel] nest;
+// RUN: %chains 1001 nest > %t.deep.c
+// RUN: sh -c '%type-listing -nostdinc %t.deep.c; echo "exit status $?"' 2>&1 | FileCheck --match-full-lines --check-prefix=DEEP %s
+// DEEP:      {{.*}}.deep.c:1:1012: error: expression too deeply nested
+// DEEP-NEXT: exit status 1
+//
+// A chain is bounded only by the stack the walks over its tree take: a sum
+// and an else-if chain of 600,000 links are refused, with a clear error.
+// RUN: %chains 600000 sum > %t.sum.c
+// RUN: sh -c '%type-listing -nostdinc %t.sum.c; echo "exit status $?"' 2>&1 | FileCheck --match-full-lines --check-prefix=LONGSUM %s
+// LONGSUM:      {{.*}}.sum.c:3:{{[0-9]+}}: error: expression too long
+// LONGSUM-NEXT: exit status 1
+// RUN: %chains 600000 pick > %t.pick.c
+// RUN: sh -c '%type-listing -nostdinc %t.pick.c; echo "exit status $?"' 2>&1 | FileCheck --match-full-lines --check-prefix=LONGPICK %s
+// LONGPICK:      {{.*}}.pick.c:{{[0-9]+}}:{{[0-9]+}}: error: statement too long
+// LONGPICK-NEXT: exit status 1
