@@ -211,7 +211,8 @@ class Frame:
             if value[0] is UNDEFINED and not copying:
                 raise Fault('%s: %s is undefined' % (self.function.name, text))
             return value
-        if re.match(r'^[A-Za-z_]\w*$', text):
+        # A symbol, or the hidden count of an array's run-time size (m.dim2).
+        if re.match(r'^[A-Za-z_]\w*(\.dim\d+)?$', text):
             return (text, 0), 64
         raise Fault('%s: operand %r not understood' % (self.function.name, text))
 
