@@ -366,6 +366,10 @@ void ptr_list_append_all(const ptr_list *source, ptr_list **destp);
 // Consumes source's nodes; its entries deleted by walks are dropped, null
 // entries kept, whether or not the destination was empty.
 void ptr_list_move_into(ptr_list **destp, ptr_list *source);
+// Links source's nodes, as they are, after the last node of the destination:
+// the same entries in the same slots, in constant time. Whoever kept the
+// address of a slot of either list may still use it.
+void ptr_list_splice(ptr_list **destp, ptr_list *source);
 void ptr_list_free_all(ptr_list **listp);
 // Stable; allocates nothing; every node keeps its used_slots. Slots emptied by
 // walks are sorted as null entries, so sort lists that have none.
@@ -535,6 +539,11 @@ template <class T> void append_all(list<T> source, list<T> *dest) { ptr_list_app
 template <class T> void move_into(list<T> *dest, list<T> *source)
 {
 	ptr_list_move_into(&dest->head, source->head);
+	source->head = nullptr;
+}
+template <class T> void splice(list<T> *dest, list<T> *source)
+{
+	ptr_list_splice(&dest->head, source->head);
 	source->head = nullptr;
 }
 template <class T> void free_all(list<T> *l) { ptr_list_free_all(&l->head); }

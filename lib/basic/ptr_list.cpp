@@ -483,6 +483,23 @@ void ptr_list_move_into(ptr_list **destp, ptr_list *source)
 	}
 }
 
+void ptr_list_splice(ptr_list **destp, ptr_list *source)
+{
+	if (!source)
+		return;
+	ptr_list *head = *destp;
+	if (!head) {
+		*destp = source;
+		return;
+	}
+	ptr_list *last = head->prev;
+	ptr_list *source_last = source->prev;
+	last->next = source;
+	source->prev = last;
+	source_last->next = head;
+	head->prev = source_last;
+}
+
 void ptr_list_free_all(ptr_list **listp)
 {
 	ptr_list *node = *listp;

@@ -184,62 +184,6 @@ int match_transparent_union(symbol *param_type, expression **slot)
 	return 0;
 }
 
-// The first member of that name in declaration order, looked for through
-// unnamed struct and union members too; its offset includes theirs. The
-// descent keeps its own stack instead of recursing, so a long chain of
-// unnamed members takes no call stack, and it marks each aggregate it
-// enters: one met again has either been searched to its end in vain or is
-// still being searched further up (a struct that holds itself, which is
-// incomplete), so it is skipped. Without the mark an aggregate reachable
-// along many paths would be searched once for each.
-symbol *lookup_member(ident *id, symbol_list members, int64_t *offset)
-{
-	struct frame {
-		list_cursor<symbol> at;
-		int64_t base;
-	};
-	std::vector<frame> frames;
-	symbol_list entered{};
-	list_cursor<symbol> at = walk(members);
-	int64_t base = 0;
-	symbol *found = nullptr;
-	for (;;) {
-		if (!at) {
-			if (frames.empty())
-				break;
-			at = frames.back().at;
-			base = frames.back().base;
-			frames.pop_back();
-			continue;
-		}
-		symbol *member = *at;
-		++at;
-		if (!member)
-			continue;
-		if (member->ident == id) {
-			if (id) {
-				*offset = base + member->offset;
-				found = member;
-				break;
-			}
-			continue;
-		}
-		symbol *type = step_nodes(member->ctype.base_type);
-		if (member->ident || !type || (type->type != SYM_STRUCT && type->type != SYM_UNION) ||
-		    (type->flags & SYMBOL_MEMBERS_WALKED))
-			continue;
-		type->flags |= SYMBOL_MEMBERS_WALKED;
-		add_ptr_list(&entered, type);
-		frames.push_back({ at, base });
-		at = walk(type->symbols);
-		base += member->offset;
-	}
-	for (symbol *type : entered)
-		type->flags &= ~SYMBOL_MEMBERS_WALKED;
-	free_all(&entered);
-	return found;
-}
-
 // ---------------------------------------------------------------------------
 // Initializers
 // ---------------------------------------------------------------------------

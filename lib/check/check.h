@@ -181,14 +181,22 @@ int check_assignment_type(expression *where, symbol *target, expression **slot,
 // 1 when param_type is a transparent union one of whose members accepts
 // the argument in *slot (which is then cast to that member).
 int match_transparent_union(symbol *param_type, expression **slot);
-// The member named `id`, also inside unnamed struct and union members;
-// *offset receives its byte offset from the start of the list's type.
-symbol *lookup_member(ident *id, symbol_list members, int64_t *offset);
 // nested: 0 for a declared object, 1 for a sub-object; inherited: storage
 // bits of the enclosing objects. False when the initializer does not fit
 // the type at all (the caller reports it).
 bool typecheck_initializer(expression **slot, int nested, unsigned tclass, symbol *type,
                            uint64_t inherited);
+
+// ---------------------------------------------------------------------------
+// member_lookup.cpp: members by name
+// ---------------------------------------------------------------------------
+
+// The member named `id`, also inside unnamed struct and union members;
+// *offset receives its byte offset from the start of the list's type.
+symbol *lookup_member(ident *id, symbol_list members, int64_t *offset);
+// Lookups in long member lists are indexed; the indexes go when the
+// records of a file are dropped.
+void forget_member_indexes();
 
 // ---------------------------------------------------------------------------
 // evaluate_statement.cpp: statement, symbol and call evaluation

@@ -153,6 +153,9 @@ void corvel_drop_file()
 	computed_goto_list = startup.computed_gotos;
 	translation_unit_used_list = symbol_list{};
 	restore_include_path(&startup.include_path);
+	// The member lists indexed are the file's, or start-up lists that the
+	// file may have grown; their nodes are used again.
+	forget_member_indexes();
 	for (size_t i = 0; i < DROPPED_ALLOCATORS; i++)
 		return_to_mark(dropped_allocators[i], &startup.marks[i]);
 }

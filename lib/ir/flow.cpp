@@ -4,6 +4,7 @@
 // the consistency check of the graph.
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "ir/ir.h"
@@ -458,13 +459,152 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 
 namespace {
 
+// Merging a chain of blocks one pair at a time moves the growing end of the
+// chain into the block above it at every step, and a function of thousands
+// of inlined calls would cost the square of its length. So the merges of one
+// cleanup pass make up a session: a merge links the lower block's list nodes
+// after the upper block's as they are, and records that the lower block now
+// lives in the upper one. The instructions' block is settled once, when the
+// session ends; until then an instruction's block is found through those
+// records (home_block). Only the phis and phi sources, which a merge looks
+// at, are kept aside per block, in list order, with their list slots.
+struct listed_insn {
+	instruction *insn;
+	ptr_list *node;   // the slot in the block's list: node->slots[index]
+	int index;
+	uint32_t order;   // the place in the block's list
+};
+
+struct merge_state {
+	bool gathered;    // phis and sources hold the block's own
+	bool to_settle;   // has taken over lower blocks in this session
+	basic_block *merged_into;
+	uint32_t next_order;
+	std::vector<listed_insn> phis;      // every OP_PHI entry, dead or live
+	std::vector<listed_insn> sources;   // the live OP_PHISOURCE entries
+};
+
+struct merge_session {
+	bool active;
+	uint32_t first_number;   // states are indexed by block number from here
+	std::vector<merge_state> states;
+	std::vector<basic_block *> tops;
+};
+merge_session session;
+
+// Covers the block numbers lo to hi.
+void cover_numbers(uint32_t lo, uint32_t hi)
+{
+	if (session.states.empty()) {
+		session.first_number = lo;
+		session.states.resize(size_t(hi - lo) + 1);
+		return;
+	}
+	if (lo < session.first_number) {
+		session.states.insert(session.states.begin(), size_t(session.first_number - lo), merge_state{});
+		session.first_number = lo;
+	}
+	if (size_t(hi - session.first_number) >= session.states.size())
+		session.states.resize(size_t(hi - session.first_number) + 1);
+}
+
+merge_state *state_of(const basic_block *bb)
+{
+	if (!bb || bb->number < session.first_number)
+		return nullptr;
+	size_t i = bb->number - session.first_number;
+	return i < session.states.size() ? &session.states[i] : nullptr;
+}
+
+// The block whose list holds, in this session, what was bb's list.
+basic_block *home_block(basic_block *bb)
+{
+	basic_block *root = bb;
+	for (merge_state *s = state_of(root); s && s->merged_into; s = state_of(root))
+		root = s->merged_into;
+	while (bb != root) {
+		merge_state *s = state_of(bb);
+		basic_block *next = s->merged_into;
+		s->merged_into = root;
+		bb = next;
+	}
+	return root;
+}
+
+void begin_merges(entrypoint *ep)
+{
+	session.active = true;
+	session.states.clear();
+	session.tops.clear();
+	uint32_t lo = UINT32_MAX, hi = 0;
+	for (basic_block *bb : ep->blocks) {
+		lo = std::min(lo, bb->number);
+		hi = std::max(hi, bb->number);
+	}
+	if (lo <= hi)
+		cover_numbers(lo, hi);
+}
+
+merge_state &gathered_state(basic_block *bb)
+{
+	cover_numbers(bb->number, bb->number);
+	merge_state &s = *state_of(bb);
+	if (s.gathered)
+		return s;
+	s.gathered = true;
+	uint32_t order = 0;
+	for (auto it = walk(bb->insns); it; ++it, order++) {
+		instruction *insn = *it;
+		if (insn->opcode == OP_PHI)
+			s.phis.push_back({ insn, it.node, it.index, order });
+		else if (insn->opcode == OP_PHISOURCE && insn->bb)
+			s.sources.push_back({ insn, it.node, it.index, order });
+	}
+	s.next_order = order;
+	return s;
+}
+
+// A block whose instructions went away keeps nothing aside.
+void forget_block(basic_block *bb)
+{
+	merge_state *s = state_of(bb);
+	if (!s)
+		return;
+	s->gathered = false;
+	s->phis.clear();
+	s->sources.clear();
+}
+
+// Every live instruction of a block that took over others gets its block.
+void end_merges()
+{
+	for (basic_block *top : session.tops) {
+		merge_state *s = state_of(top);
+		if (!s->to_settle)
+			continue;
+		s->to_settle = false;
+		if (s->merged_into)
+			continue;
+		for (instruction *insn : top->insns) {
+			if (!insn->bb)
+				continue;
+			flow_check(home_block(insn->bb) == top, "int merge_bb(struct basic_block *, struct basic_block *)",
+			           "insn->bb == bot");
+			insn->bb = top;
+		}
+	}
+	session.tops.clear();
+	session.states.clear();
+	session.active = false;
+}
+
 // A phi of a block whose only predecessor is top takes the value top feeds
 // it: true when that resolved it. A phi that a forwarded load left in the
 // middle of a block has its sources at the ends of blocks further up; it
 // still stands for its value and moves into top with the other instructions.
 // A phi left without any source has no defined value; its users read UNDEF
 // rather than a phi left behind in a block that goes away.
-bool resolve_phi_from(instruction *phi, basic_block *top)
+bool resolve_phi_from(instruction *phi, basic_block *top, const merge_state &top_state)
 {
 	// After earlier merges, a phi made of a load can have several sources
 	// in top; the one copied last before the phi is the last in top.
@@ -475,14 +615,15 @@ bool resolve_phi_from(instruction *phi, basic_block *top)
 		if (p == void_pseudo)
 			continue;
 		has_source = true;
-		if (p->def->bb == top) {
+		if (home_block(p->def->bb) == top) {
 			from_top = p->def;
 			in_top++;
 		}
 	}
 	if (in_top > 1) {
-		for (instruction *insn : reverse(top->insns)) {
-			if (insn->bb && insn->opcode == OP_PHISOURCE && insn->phi_node == phi) {
+		for (auto it = top_state.sources.rbegin(); it != top_state.sources.rend(); ++it) {
+			instruction *insn = it->insn;
+			if (insn->bb && insn->phi_node == phi) {
 				from_top = insn;
 				break;
 			}
@@ -501,12 +642,51 @@ bool resolve_phi_from(instruction *phi, basic_block *top)
 	return true;
 }
 
-} // namespace
+// A phi source of top that no longer belongs: it feeds no phi, or a phi
+// that also has a source in bot. A phi made of a load may sit in bot itself,
+// after top's source and before bot's: both sources stay, the later one
+// overriding.
+bool is_stale_source(const instruction *source, basic_block *bot)
+{
+	instruction *phi = source->phi_node;
+	if (!phi)
+		return true;
+	if (phi->phi_used & PHI_FROM_LOAD)
+		return false;
+	for (pseudo_t p : phi->phi_list)
+		if (p != void_pseudo && home_block(p->def->bb) == bot)
+			return true;
+	return false;
+}
 
-int merge_bb(basic_block *top, basic_block *bot)
+void take_out(const listed_insn &entry)
+{
+	entry.node->slots[entry.index] = nullptr;
+	entry.node->deleted_slots++;
+}
+
+// A phi or phi source of bot moves into top. Its block is set at once,
+// since later merges of the session compare it; that of the other
+// instructions when the session ends.
+void move_listed(merge_state &top_state, std::vector<listed_insn> *into, listed_insn entry, basic_block *bot,
+                 basic_block *top)
+{
+	flow_check(home_block(entry.insn->bb) == bot, "int merge_bb(struct basic_block *, struct basic_block *)",
+	           "insn->bb == bot");
+	entry.insn->bb = top;
+	entry.order = top_state.next_order++;
+	into->push_back(entry);
+}
+
+int merge_in_session(basic_block *top, basic_block *bot)
 {
 	if (top == bot)
 		return 0;
+	// Both states are made before either is held: making one may move them.
+	gathered_state(top);
+	gathered_state(bot);
+	merge_state &t = *state_of(top);
+	merge_state &b = *state_of(bot);
 
 	free_all(&top->children);
 	top->children = bot->children;
@@ -515,40 +695,65 @@ int merge_bb(basic_block *top, basic_block *bot)
 	for (basic_block *child : top->children)
 		replace_ptr_list_entry(&child->parents, bot, top, 1);
 
-	for (instruction *insn : top->insns) {
-		if (!insn->bb || insn->opcode != OP_PHISOURCE)
-			continue;
-		instruction *phi = insn->phi_node;
-		bool stale = !phi;
-		// A phi made of a load may sit in bottom itself, after top's source
-		// and before bottom's: both sources stay, the later one overriding.
-		if (phi && !(phi->phi_used & PHI_FROM_LOAD)) {
-			for (pseudo_t p : phi->phi_list)
-				if (p != void_pseudo && p->def->bb == bot)
-					stale = true;
-		}
-		if (stale)
+	size_t kept = 0;
+	for (size_t i = 0; i < t.sources.size(); i++) {
+		instruction *insn = t.sources[i].insn;
+		if (insn->bb && is_stale_source(insn, bot))
 			kill_insn(insn, 0);
+		if (insn->bb)
+			t.sources[kept++] = t.sources[i];
 	}
+	t.sources.resize(kept);
 
 	instruction *branch = pop_last(&top->insns);
 	kill_insn(branch, 0);
 
-	for (instruction *insn : bot->insns) {
-		if (insn->opcode == OP_PHI && (!insn->bb || resolve_phi_from(insn, top)))
-			continue;
-		if (!insn->bb) {
-			// Dead instructions move along but stay dead.
-			add_ptr_list(&top->insns, insn);
+	// bot's phis and phi sources in their list order: a source that moved
+	// before a phi counts as top's when that phi is resolved. Phi nodes
+	// that go are taken out of the list; dead instructions other than phis
+	// move along and stay dead.
+	size_t next_phi = 0, next_source = 0;
+	while (next_phi < b.phis.size() || next_source < b.sources.size()) {
+		bool phi_first = next_source == b.sources.size() ||
+		                 (next_phi < b.phis.size() && b.phis[next_phi].order < b.sources[next_source].order);
+		if (!phi_first) {
+			const listed_insn &entry = b.sources[next_source++];
+			if (entry.insn->bb)
+				move_listed(t, &t.sources, entry, bot, top);
 			continue;
 		}
-		corvel_assert(insn->bb == bot, "int merge_bb(struct basic_block *, struct basic_block *)");
-		insn->bb = top;
-		add_ptr_list(&top->insns, insn);
+		const listed_insn &entry = b.phis[next_phi++];
+		if (!entry.insn->bb || resolve_phi_from(entry.insn, top, t)) {
+			take_out(entry);
+			continue;
+		}
+		move_listed(t, &t.phis, entry, bot, top);
 	}
-	bot->insns.head = nullptr;
+	t.next_order += b.next_order;
+	splice(&top->insns, &bot->insns);
+	b.phis.clear();
+	b.sources.clear();
+	b.merged_into = top;
+	if (!t.to_settle) {
+		t.to_settle = true;
+		session.tops.push_back(top);
+	}
 	bot->owner = nullptr;
 	return RERUN_CFG;
+}
+
+} // namespace
+
+int merge_bb(basic_block *top, basic_block *bot)
+{
+	if (session.active)
+		return merge_in_session(top, bot);
+	session.active = true;
+	session.states.clear();
+	cover_numbers(std::min(top->number, bot->number), std::max(top->number, bot->number));
+	int result = merge_in_session(top, bot);
+	end_merges();
+	return result;
 }
 
 namespace {
@@ -602,6 +807,7 @@ int early_cfg_cleanup(entrypoint *ep)
 {
 	switch_spots spots = {};
 	int changed = 0;
+	begin_merges(ep);
 	for (auto it = reverse_walk(ep->blocks); it; ++it) {
 		basic_block *bb = *it;
 		if (!bb->owner) {
@@ -617,6 +823,7 @@ int early_cfg_cleanup(entrypoint *ep)
 		if (first && (first->opcode == OP_BR || first->opcode == OP_CBR)) {
 			if (redirect_parents(bb, target, &spots)) {
 				kill_basic_block(bb);
+				forget_block(bb);
 				changed |= RERUN_CFG;
 			}
 			continue;
@@ -626,6 +833,7 @@ int early_cfg_cleanup(entrypoint *ep)
 			spots = {};
 		}
 	}
+	end_merges();
 	compact(&ep->blocks);
 	return changed;
 }
@@ -653,6 +861,7 @@ basic_block *single_parent_feeding_only(basic_block *bb)
 
 void merge_trivial_bbs(entrypoint *ep)
 {
+	begin_merges(ep);
 	switch_spots spots = {};
 	for (basic_block *bb : ep->blocks) {
 		if (!bb)
@@ -666,6 +875,7 @@ void merge_trivial_bbs(entrypoint *ep)
 		if (target) {
 			if (redirect_parents(bb, target, &spots)) {
 				kill_basic_block(bb);
+				forget_block(bb);
 				continue;
 			}
 		}
@@ -675,4 +885,5 @@ void merge_trivial_bbs(entrypoint *ep)
 			spots = {};
 		}
 	}
+	end_merges();
 }

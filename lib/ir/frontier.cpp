@@ -1,8 +1,11 @@
 // Iterated dominance frontiers, found by walking the dominator tree and the
 // flow edges that leave it, with a bank of work lists by tree level.
 // needs: a current dominator tree.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -21,10 +24,15 @@ enum : uint64_t {
 // level that may still hold blocks. Every list is empty between two
 // computations (taking a block out of the bank drains them), so the lists
 // are kept for the next computation instead of being allocated and cleared
-// for each of a function's variables.
+// for each of a function's variables. The levels that have been given a
+// block and not yet found empty are kept in a heap, highest on top: the
+// tree can be as deep as the function is long, and stepping down through
+// every empty level would cost that depth for each variable.
 struct piggy {
 	int32_t max;
 	std::vector<basic_block_list> levels;
+	std::vector<int32_t> held;      // heap of levels
+	std::vector<bool> is_held;      // by level
 };
 
 // The marks of a block are its stamp's low bits when the rest of the stamp
@@ -48,17 +56,42 @@ static void bank_put(piggy *bank, basic_block *bb)
 	int32_t level = bb->dom_level;
 	corvel_assert(level <= bank->max, "void bank_put(struct piggy *, struct basic_block *)");
 	add_ptr_list(&bank->levels[size_t(level)], bb);
+	if (!bank->is_held[size_t(level)]) {
+		bank->is_held[size_t(level)] = true;
+		bank->held.push_back(level);
+		std::push_heap(bank->held.begin(), bank->held.end());
+	}
 }
 
 static basic_block *bank_take(piggy *bank)
 {
-	while (bank->max >= 0) {
-		basic_block *bb = pop_last(&bank->levels[size_t(bank->max)]);
+	while (!bank->held.empty()) {
+		int32_t level = bank->held.front();
+		bank->max = level;
+		basic_block *bb = pop_last(&bank->levels[size_t(level)]);
 		if (bb)
 			return bb;
-		bank->max--;
+		std::pop_heap(bank->held.begin(), bank->held.end());
+		bank->held.pop_back();
+		bank->is_held[size_t(level)] = false;
 	}
+	bank->max = -1;
 	return nullptr;
+}
+
+// The flow edges of x other than dominator-tree edges that lead to a block
+// of the root's level or above: each block met for the first time joins
+// the result and, unless it is an input block, the bank.
+static void take_edges(piggy *bank, basic_block_list *result, basic_block *x, int32_t level)
+{
+	for (basic_block *y : x->children) {
+		if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
+			continue;
+		set_mark(y, MARK_IN_RESULT);
+		add_ptr_list(result, y);
+		if (!(marks_of(y) & MARK_INPUT))
+			bank_put(bank, y);
+	}
 }
 
 // The dominator tree can be as deep as the function is long, so the walk
@@ -73,14 +106,7 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 	stack.clear();
 	auto enter = [&](basic_block *x) {
 		set_mark(x, MARK_VISITED);
-		for (basic_block *y : x->children) {
-			if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
-				continue;
-			set_mark(y, MARK_IN_RESULT);
-			add_ptr_list(result, y);
-			if (!(marks_of(y) & MARK_INPUT))
-				bank_put(bank, y);
-		}
+		take_edges(bank, result, x, level);
 		stack.push_back({ x, walk(x->dom_children) });
 	};
 	enter(root);
@@ -97,12 +123,121 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 	}
 }
 
+// A walk from a root of level L finds only the edges that lead to level L
+// or above, in the order of the dominator tree's preorder: with the blocks
+// laid out in that order and a tree of minima over the lowest level each
+// block's edges lead to, it goes from one such block straight to the next.
+// A subtree already walked from an earlier root is passed over as a whole,
+// as the marks of the plain walk do: roots come deepest first, so what it
+// holds at level L or above is in the result already. A function of many
+// variables each defined near its start would otherwise walk most of the
+// function once per variable, and one whose variables are set inside a
+// long loop down to the loop's end.
+struct frontier_layout {
+	entrypoint *ep;   // the function laid out, if any
+	std::vector<basic_block *> preorder;
+	// Each block's place in the preorder and the last place of its subtree.
+	std::unordered_map<const basic_block *, std::pair<int32_t, int32_t>> span;
+	size_t leaves;                 // a power of two, at least the block count
+	std::vector<int32_t> lowest;   // the tree of minima; node 1 is its root
+	// The subtrees walked in this computation, by first place.
+	std::map<int32_t, int32_t> walked;
+};
+static frontier_layout layout;
+
+void begin_dom_frontiers(entrypoint *ep)
+{
+	layout.ep = ep;
+	layout.preorder.clear();
+	layout.span.clear();
+	struct frame {
+		basic_block *bb;
+		list_cursor<basic_block> next_child;
+	};
+	std::vector<frame> stack;
+	auto enter = [&](basic_block *bb) {
+		layout.span[bb].first = int32_t(layout.preorder.size());
+		layout.preorder.push_back(bb);
+		stack.push_back({ bb, walk(bb->dom_children) });
+	};
+	enter(ep->entry_insn->bb);
+	while (!stack.empty()) {
+		auto &cursor = stack.back().next_child;
+		if (!cursor) {
+			layout.span[stack.back().bb].second = int32_t(layout.preorder.size()) - 1;
+			stack.pop_back();
+			continue;
+		}
+		basic_block *z = *cursor;
+		++cursor;
+		enter(z);   // invalidates the reference above; it is not used again
+	}
+	size_t n = layout.preorder.size();
+	for (layout.leaves = 1; layout.leaves < n;)
+		layout.leaves *= 2;
+	layout.lowest.assign(2 * layout.leaves, INT32_MAX);
+	for (size_t i = 0; i < n; i++) {
+		basic_block *x = layout.preorder[i];
+		int32_t &low = layout.lowest[layout.leaves + i];
+		for (basic_block *y : x->children)
+			if (y->idom != x)
+				low = std::min(low, y->dom_level);
+	}
+	for (size_t node = layout.leaves; node-- > 1;)
+		layout.lowest[node] = std::min(layout.lowest[2 * node], layout.lowest[2 * node + 1]);
+}
+
+void end_dom_frontiers()
+{
+	layout.ep = nullptr;
+	layout.preorder.clear();
+	layout.span.clear();
+	layout.lowest.clear();
+}
+
+// The first place from `from` on whose block has an edge to level `level`
+// or above, or -1; node covers the places lo .. hi. The depth is that of
+// the tree of minima, a few dozen at most.
+static int32_t first_reaching(size_t node, size_t lo, size_t hi, size_t from, int32_t level)
+{
+	if (hi < from || layout.lowest[node] > level)
+		return -1;
+	if (lo == hi)
+		return int32_t(lo);
+	size_t mid = lo + (hi - lo) / 2;
+	int32_t found = first_reaching(2 * node, lo, mid, from, level);
+	return found >= 0 ? found : first_reaching(2 * node + 1, mid + 1, hi, from, level);
+}
+
+static void idf_jump(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
+{
+	auto [first, last] = layout.span.at(root);
+	for (int32_t at = first; at <= last;) {
+		int32_t hit = first_reaching(1, 0, layout.leaves - 1, size_t(at), level);
+		if (hit < 0 || hit > last)
+			break;
+		auto after = layout.walked.upper_bound(hit);
+		if (after != layout.walked.begin() && std::prev(after)->second >= hit) {
+			at = std::prev(after)->second + 1;
+			continue;
+		}
+		take_edges(bank, result, layout.preorder[size_t(hit)], level);
+		at = hit + 1;
+	}
+	auto inside = layout.walked.lower_bound(first);
+	while (inside != layout.walked.end() && inside->first <= last)
+		inside = layout.walked.erase(inside);
+	layout.walked[first] = last;
+}
+
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input)
 {
 	static piggy bank;
 	int32_t levels = ep->dom_levels > 0 ? ep->dom_levels : 1;
-	if (bank.levels.size() < size_t(levels))
+	if (bank.levels.size() < size_t(levels)) {
 		bank.levels.resize(size_t(levels));
+		bank.is_held.resize(size_t(levels));
+	}
 	bank.max = levels - 1;
 	idf_base = (visit_stamp + 7) & ~uint64_t(7);
 	visit_stamp = idf_base + 8;
@@ -117,13 +252,23 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 	// Nothing lies above the deepest input block, nor is put there later:
 	// a walk banks blocks no deeper than its root.
 	bank.max = top;
-	while (basic_block *r = bank_take(&bank))
-		idf_walk(&bank, result, r, r->dom_level);
+	// Only blocks reached from the entry are laid out.
+	bool laid_out = layout.ep == ep;
+	for (basic_block *bb : input)
+		laid_out = laid_out && layout.span.count(bb);
+	layout.walked.clear();
+	while (basic_block *r = bank_take(&bank)) {
+		if (laid_out)
+			idf_jump(&bank, result, r, r->dom_level);
+		else
+			idf_walk(&bank, result, r, r->dom_level);
+	}
 }
 
 void dump_idf(entrypoint *ep)
 {
 	domtree_build(ep);
+	begin_dom_frontiers(ep);
 	printf("%s's IDF:\n", show_ident(ep->name->ident));
 	for (basic_block *bb : ep->blocks) {
 		basic_block_list input = {};
@@ -137,4 +282,5 @@ void dump_idf(entrypoint *ep)
 		free_all(&input);
 		free_all(&frontier);
 	}
+	end_dom_frontiers();
 }

@@ -475,6 +475,11 @@ int bb_dominates(const basic_block *a, const basic_block *b);
 // Appends to result, once each and in the order found, the blocks of the
 // iterated dominance frontier of the input blocks.
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input);
+// Between these two, with the flow graph and dominator tree unchanged, the
+// frontiers of ep take time in proportion to what they find rather than to
+// the part of the function the input blocks dominate.
+void begin_dom_frontiers(entrypoint *ep);
+void end_dom_frontiers();
 // Debugging aid: rebuilds the dominator tree and prints every block's frontier.
 void dump_idf(entrypoint *ep);
 
@@ -534,6 +539,38 @@ void begin_dead_store_removal(entrypoint *ep);
 void end_dead_store_removal();
 void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
 void optimize_memory_ops(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// memop_index.cpp: the accesses and calls of large blocks, indexed for the
+// walks of memory-operation simplification
+// ---------------------------------------------------------------------------
+
+struct memop_index;
+// Between the two, a block's index is made when first asked for and kept
+// up to date with the kills and changes of address of its accesses; the
+// caller adds no access to a block and moves none from one to another.
+void begin_memop_index();
+void end_memop_index();
+// convert_instruction_target reports every load or store whose address it
+// changed.
+void note_memop_move(instruction *insn);
+// The index of the block, or null for a block that is walked instead
+// (outside the two calls too). An index lists the block's accesses, calls,
+// entry point and asms that touch memory, in block order: their ordinals.
+memop_index *block_memop_index(basic_block *bb);
+size_t indexed_op_count(const memop_index *x);
+instruction *indexed_op(const memop_index *x, int32_t ordinal);
+// The ordinal of a load or store of the block.
+int32_t memop_ordinal(const memop_index *x, const instruction *insn);
+// The last instruction with an ordinal in (lo, hi) that memop_overlap with
+// the access calls not 0, passing over loads that it calls -1 when
+// passes_loads is set; null when there is none. *overlap gets the verdict.
+instruction *last_deciding_op(memop_index *x, const instruction *access, int32_t lo, int32_t hi, int local,
+                              bool passes_loads, int *overlap);
+// remove_dead_stores_in_bb's walk of one block, from its end: kills the
+// stores through addr that nothing after them reads; true when the walk
+// stops in the block.
+bool remove_dead_stores_indexed(memop_index *x, pseudo_t addr, int local);
 
 // ---------------------------------------------------------------------------
 // ssa.cpp: promotion of local variables into SSA form

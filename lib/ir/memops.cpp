@@ -104,6 +104,18 @@ enum walk_result { NO_DECISION, GIVES_VALUE, MAY_CHANGE };
 
 walk_result find_in_block(instruction *load, basic_block *bb, int local, instruction **found)
 {
+	if (memop_index *x = block_memop_index(bb)) {
+		// The walk from the end of the load's own block stops at the load.
+		int32_t lo = bb == load->bb ? memop_ordinal(x, load) : -1;
+		int overlap;
+		instruction *insn = last_deciding_op(x, load, lo, int32_t(indexed_op_count(x)), local, true, &overlap);
+		if (!insn)
+			return NO_DECISION;
+		if (overlap < 0 || types_conflict(load->type, insn->type))
+			return MAY_CHANGE;
+		*found = insn;
+		return GIVES_VALUE;
+	}
 	for (instruction *insn : reverse(bb->insns)) {
 		if (!insn->bb)
 			continue;
@@ -199,24 +211,34 @@ void simplify_load(instruction *load)
 		return;
 	}
 	basic_block *bb = load->bb;
-	bool seen = false;
-	for (instruction *insn : reverse(bb->insns)) {
-		if (!seen) {
-			seen = insn == load;
-			continue;
-		}
-		if (!insn->bb)
-			continue;
-		int overlap = memop_overlap(load, insn, local);
-		if (overlap == 0)
-			continue;
-		if (overlap > 0) {
-			if (!types_conflict(load->type, insn->type))
+	if (memop_index *x = block_memop_index(bb)) {
+		int overlap;
+		instruction *insn = last_deciding_op(x, load, -1, memop_ordinal(x, load), local, true, &overlap);
+		if (insn) {
+			if (overlap > 0 && !types_conflict(load->type, insn->type))
 				retarget_and_kill(load, insn->target);
 			return;
 		}
-		if (insn->opcode != OP_LOAD)
-			return;
+	} else {
+		bool seen = false;
+		for (instruction *insn : reverse(bb->insns)) {
+			if (!seen) {
+				seen = insn == load;
+				continue;
+			}
+			if (!insn->bb)
+				continue;
+			int overlap = memop_overlap(load, insn, local);
+			if (overlap == 0)
+				continue;
+			if (overlap > 0) {
+				if (!types_conflict(load->type, insn->type))
+					retarget_and_kill(load, insn->target);
+				return;
+			}
+			if (insn->opcode != OP_LOAD)
+				return;
+		}
 	}
 
 	bb->stamp = ++visit_stamp;
@@ -264,19 +286,59 @@ void simplify_loads(entrypoint *ep)
 		// Phi sources go into parent blocks, this one too when it loops
 		// back to itself: take the loads first, then edit.
 		loads.clear();
-		for (instruction *insn : reverse(bb->insns))
-			if (insn->bb && insn->opcode == OP_LOAD)
-				loads.push_back(insn);
+		if (memop_index *x = block_memop_index(bb)) {
+			for (int32_t i = int32_t(indexed_op_count(x)) - 1; i >= 0; i--) {
+				instruction *insn = indexed_op(x, i);
+				if (insn->bb && insn->opcode == OP_LOAD)
+					loads.push_back(insn);
+			}
+		} else {
+			for (instruction *insn : reverse(bb->insns))
+				if (insn->bb && insn->opcode == OP_LOAD)
+					loads.push_back(insn);
+		}
 		for (instruction *load : loads)
 			if (load->bb && load->opcode == OP_LOAD)
 				simplify_load(load);
 	}
 }
 
+// What the store does to an earlier access that overlaps it: removes it
+// when it is a store the store overwrites, and then the search goes on
+// (true); stops at anything else, removing the store itself when the
+// earlier store wrote the same value.
+bool overwrite_earlier(instruction *store, instruction *insn, int overlap)
+{
+	if (overlap < 0)
+		return false;
+	if (insn->target == store->target && insn->bb == store->bb) {
+		kill_insn(store, 1);
+		return false;
+	}
+	if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
+		return false;
+	kill_insn(insn, 1);
+	return true;
+}
+
 // Looks backwards from `from` (or the end of bb when from is null) for
 // stores the store overwrites. Returns false when the search must stop.
 bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, int local)
 {
+	if (memop_index *x = block_memop_index(bb)) {
+		int32_t hi = from ? memop_ordinal(x, from) : int32_t(indexed_op_count(x));
+		// A walk from the end of the store's own block stops at the store.
+		int32_t lo = !from && bb == store->bb ? memop_ordinal(x, store) : -1;
+		for (;;) {
+			int overlap;
+			instruction *insn = last_deciding_op(x, store, lo, hi, local, false, &overlap);
+			if (!insn)
+				return true;
+			hi = memop_ordinal(x, insn);
+			if (!overwrite_earlier(store, insn, overlap))
+				return false;
+		}
+	}
 	bool started = !from;
 	for (instruction *insn : reverse(bb->insns)) {
 		if (!started) {
@@ -288,17 +350,8 @@ bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, in
 		if (insn == store)
 			return false;
 		int overlap = memop_overlap(store, insn, local);
-		if (overlap == 0)
-			continue;
-		if (overlap < 0)
+		if (overlap != 0 && !overwrite_earlier(store, insn, overlap))
 			return false;
-		if (insn->target == store->target && insn->bb == store->bb) {
-			kill_insn(store, 1);
-			return false;
-		}
-		if (insn->opcode == OP_LOAD || is_volatile_memop(insn))
-			return false;
-		kill_insn(insn, 1);
 	}
 	return true;
 }
@@ -308,9 +361,18 @@ void kill_overwritten_stores(entrypoint *ep)
 	std::vector<instruction *> stores;
 	for (basic_block *bb : reverse(ep->blocks)) {
 		stores.clear();
-		for (instruction *insn : reverse(bb->insns))
-			if (insn->bb && insn->opcode == OP_STORE && !(insn->is_volatile & 1) && insn->type)
-				stores.push_back(insn);
+		auto wanted = [](const instruction *insn) {
+			return insn->bb && insn->opcode == OP_STORE && !(insn->is_volatile & 1) && insn->type;
+		};
+		if (memop_index *x = block_memop_index(bb)) {
+			for (int32_t i = int32_t(indexed_op_count(x)) - 1; i >= 0; i--)
+				if (wanted(indexed_op(x, i)))
+					stores.push_back(indexed_op(x, i));
+		} else {
+			for (instruction *insn : reverse(bb->insns))
+				if (wanted(insn))
+					stores.push_back(insn);
+		}
 		for (instruction *store : stores) {
 			if (!store->bb)
 				continue;
@@ -367,12 +429,16 @@ void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, in
 			continue;
 		b->stamp = stamp;
 		bool stopped = false;
-		for (instruction *insn : reverse(b->insns)) {
-			if (!insn->bb)
-				continue;
-			if (dead_store_visit(addr, insn, local) == STOP) {
-				stopped = true;
-				break;
+		if (memop_index *x = block_memop_index(b)) {
+			stopped = remove_dead_stores_indexed(x, addr, local);
+		} else {
+			for (instruction *insn : reverse(b->insns)) {
+				if (!insn->bb)
+					continue;
+				if (dead_store_visit(addr, insn, local) == STOP) {
+					stopped = true;
+					break;
+				}
 			}
 		}
 		if (stopped)
@@ -432,6 +498,7 @@ void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
 void optimize_memory_ops(entrypoint *ep)
 {
 	locality.clear();
+	begin_memop_index();
 	simplify_loads(ep);
 	kill_overwritten_stores(ep);
 	begin_dead_store_removal(ep);
@@ -442,4 +509,5 @@ void optimize_memory_ops(entrypoint *ep)
 		remove_dead_stores(ep, p, is_local_address(p));
 	}
 	end_dead_store_removal();
+	end_memop_index();
 }

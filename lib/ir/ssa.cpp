@@ -4,6 +4,7 @@
 // needs: a current dominator tree, use lists; breaks: postorder numbers
 // (the per-block maps share their place).
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -299,17 +300,111 @@ void place_variable_phis()
 // Stands in a block's map for "no definition reaches here".
 instruction no_definition;
 
+// For a block and a variable it reads, or feeds to a phi of a block it
+// jumps to: the nearest block strictly above it in the dominator tree that
+// defines the variable, or null when there is none.
+struct block_and_variable {
+	const basic_block *bb;
+	const symbol *sym;
+	bool operator==(const block_and_variable &) const = default;
+};
+struct block_and_variable_hash {
+	size_t operator()(const block_and_variable &k) const
+	{
+		return std::hash<const void *>()(k.bb) * 31 + std::hash<const void *>()(k.sym);
+	}
+};
+std::unordered_map<block_and_variable, basic_block *, block_and_variable_hash> defining_dominator;
+
+// Fills defining_dominator with one walk down the dominator tree that
+// keeps, for each variable, the last block on the path from the entry that
+// defines it. Walking up from each block instead would cost, in a long
+// chain of ifs that each set a variable read at the end, the square of the
+// chain's length. The defining blocks are those whose stores and phis the
+// renaming records.
+void find_defining_dominators(entrypoint *ep)
+{
+	defining_dominator.clear();
+	// phis_to_place is sorted by block: each block's phis are one run.
+	std::unordered_map<const basic_block *, std::pair<size_t, size_t>> phis_of;
+	for (size_t i = 0; i < phis_to_place.size(); i++) {
+		auto [at, added] = phis_of.try_emplace(phis_to_place[i]->bb, i, i + 1);
+		if (!added)
+			at->second.second = i + 1;
+	}
+	std::unordered_map<const symbol *, basic_block *> nearest;
+	struct shadowed {
+		const symbol *sym;
+		basic_block *was;
+	};
+	std::vector<shadowed> shadows;
+	struct frame {
+		list_cursor<basic_block> next_child;
+		size_t shadows;
+	};
+	std::vector<frame> path;
+	auto ask = [&](basic_block *bb, const symbol *sym) {
+		auto at = nearest.find(sym);
+		defining_dominator.try_emplace({ bb, sym }, at == nearest.end() ? nullptr : at->second);
+	};
+	auto enter = [&](basic_block *bb) {
+		for (instruction *insn : bb->insns)
+			if (insn->bb && insn->opcode == OP_LOAD && is_to_rename(address_symbol(insn)))
+				ask(bb, address_symbol(insn));
+		for (basic_block *child : bb->children) {
+			auto run = phis_of.find(child);
+			if (run == phis_of.end())
+				continue;
+			for (size_t i = run->second.first; i < run->second.second; i++)
+				ask(bb, phis_to_place[i]->type);
+		}
+		size_t mark = shadows.size();
+		for (instruction *insn : bb->insns) {
+			if (!insn->bb)
+				continue;
+			const symbol *sym = insn->opcode == OP_STORE ? address_symbol(insn)
+			                    : is_variable_phi(insn) ? insn->type
+			                                            : nullptr;
+			if (!is_to_rename(sym))
+				continue;
+			basic_block *&top = nearest[sym];
+			if (top == bb)
+				continue;
+			shadows.push_back({ sym, top });
+			top = bb;
+		}
+		path.push_back({ walk(bb->dom_children), mark });
+	};
+	enter(ep->entry_insn->bb);
+	while (!path.empty()) {
+		auto &cursor = path.back().next_child;
+		if (cursor) {
+			basic_block *child = *cursor;
+			++cursor;
+			enter(child);   // invalidates the reference above; it is not used again
+			continue;
+		}
+		for (size_t mark = path.back().shadows; shadows.size() > mark; shadows.pop_back())
+			nearest[shadows.back().sym] = shadows.back().was;
+		path.pop_back();
+	}
+}
+
 // The definition of the symbol that reaches the end of bb: the block's own,
-// else the nearest one up the dominator tree. The blocks are renamed in
-// reverse postorder, so every dominator of bb is done when bb asks, and
-// what the walk finds is final: it is kept in bb's map, where a later
-// store or phi of bb replaces it. Each block thus walks up once per
-// variable, not once per load; a long chain of blocks that each read a
-// variable stored far above would otherwise cost the square of its length.
+// else that of the nearest defining block up the dominator tree. The blocks
+// are renamed in reverse postorder, so every dominator of bb is done when
+// bb asks, and what is found is final: it is kept in bb's map, where a
+// later store or phi of bb replaces it.
 instruction *reaching_definition(basic_block *bb, symbol *sym)
 {
 	instruction *def = static_cast<instruction *>(__ptrmap_lookup(bb->phi_map, sym));
 	if (!def) {
+		auto known = defining_dominator.find({ bb, sym });
+		if (known != defining_dominator.end() && known->second)
+			def = static_cast<instruction *>(__ptrmap_lookup(known->second->phi_map, sym));
+		else if (known != defining_dominator.end())
+			def = &no_definition;
+		// A question not foreseen is answered by walking up.
 		for (basic_block *up = bb->idom; up && !def; up = up->idom)
 			def = static_cast<instruction *>(__ptrmap_lookup(up->phi_map, sym));
 		if (!def)
@@ -410,13 +505,19 @@ void promote_locals_to_ssa(entrypoint *ep)
 
 	collect_accesses(ep);
 	begin_dead_store_removal(ep);
+	begin_memop_index();
+	begin_dom_frontiers(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
+	end_dom_frontiers();
+	end_memop_index();
 	end_dead_store_removal();
 	accesses.clear();
 	place_variable_phis();
+	find_defining_dominators(ep);
 	rename_variables(ep);
 	add_phi_sources();
+	defining_dominator.clear();
 	for (instruction *store : stores_to_kill)
 		if (store->bb && is_to_rename(address_symbol(store)))
 			remove_store(store);

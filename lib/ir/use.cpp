@@ -300,6 +300,9 @@ void convert_instruction_target(instruction *insn, pseudo_t p)
 			continue;
 		corvel_assert(*pu->userp == target, "void convert_instruction_target(struct instruction *, pseudo_t)");
 		*pu->userp = p;
+		instruction *user = pu->insn;
+		if (pu->userp == &user->mem_address && (user->opcode == OP_LOAD || user->opcode == OP_STORE))
+			note_memop_move(user);
 	}
 	if (has_use_list(p))
 		move_into(&p->users, &target->users);

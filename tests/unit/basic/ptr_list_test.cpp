@@ -808,6 +808,41 @@ TEST(PtrListMoveInto, TypedMoveEmptiesTheSource)
 	free_all(&dest);
 }
 
+TEST(PtrListSplice, LinksTheSourceNodesAsTheyAre)
+{
+	for (const two_list_case &c : two_list_cases()) {
+		SCOPED_TRACE(c.name);
+		ptr_list *dest = build(c.dest);
+		ptr_list *source = build(c.source);
+		std::vector<ptr_list *> nodes = nodes_of(dest);
+		std::vector<ptr_list *> source_nodes = nodes_of(source);
+		nodes.insert(nodes.end(), source_nodes.begin(), source_nodes.end());
+		ptr_list_splice(&dest, source);
+		// Every node stays where a kept slot address points, null entries
+		// and deleted slots included, so a walk sees both lists in turn.
+		EXPECT_EQ(nodes_of(dest), nodes);
+		shape both = c.dest;
+		both.insert(both.end(), c.source.begin(), c.source.end());
+		EXPECT_EQ(read_shape(dest), both);
+		std::vector<void *> expected = concat(visible(c.dest), visible(c.source));
+		EXPECT_EQ(walk_forward(dest), expected);
+		EXPECT_EQ(walk_backward(dest), reversed(expected));
+		ptr_list_free_all(&dest);
+	}
+}
+
+TEST(PtrListSplice, TypedSpliceEmptiesTheSource)
+{
+	list<item> dest = { build({ node({ A }) }) };
+	list<item> source = { build({ node({ B, C }) }) };
+	splice(&dest, &source);
+	EXPECT_EQ(source.head, nullptr);
+	EXPECT_EQ(walk_forward(dest.head), std::vector<void *>({ A, B, C }));
+	EXPECT_EQ(pop_last(&dest), C);
+	EXPECT_EQ(walk_forward(dest.head), std::vector<void *>({ A, B }));
+	free_all(&dest);
+}
+
 // ---------------------------------------------------------------------------
 // Walks
 

@@ -1,4 +1,5 @@
 // Dominators and flow-graph editing on small hand-built graphs.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -267,6 +268,68 @@ TEST(IrFlow, TrivialBlocksMerge)
 	EXPECT_EQ(last_instruction(g.b[0]->insns)->opcode, OP_RET);
 }
 
+// A chain of blocks, each with a phi of the value its parent computed, that
+// one pass merges into its first block, taking the chain up from its bottom
+// or down from its top. Whatever the order, the first block ends up with the
+// computations in order, each reading the one before it, every live
+// instruction knows its block, and no phi is left in the list.
+TEST(IrFlow, ChainsOfBlocksMergeIntoTheFirst)
+{
+	struct chain_case {
+		const char *name;
+		bool trivial_pass;   // merge_trivial_bbs, else early_cfg_cleanup
+		bool listed_backwards;
+	};
+	const chain_case cases[] = {
+		{ "early cleanup, up from the bottom", false, false },
+		{ "trivial merges, down from the top", true, false },
+		{ "trivial merges, blocks listed last first", true, true },
+	};
+	const int n = 40;
+	for (const chain_case &c : cases) {
+		SCOPED_TRACE(c.name);
+		std::vector<int> order;
+		for (int i = 0; i < n; i++)
+			order.push_back(c.listed_backwards ? n - 1 - i : i);
+		graph g(n, order);
+		std::vector<instruction *> values;
+		values.push_back(g.value(0, OP_ADD, g.arg(1), intern_constant_pseudo(1)));
+		for (int i = 1; i < n; i++) {
+			g.br(i - 1, i);
+			instruction *phi = g.phi(i, { { i - 1, values.back()->target } });
+			values.push_back(g.value(i, OP_ADD, phi->target, intern_constant_pseudo(1)));
+		}
+		g.ret(n - 1, values.back()->target);
+		if (c.trivial_pass)
+			merge_trivial_bbs(g.ep);
+		else
+			early_cfg_cleanup(g.ep);
+		drop_unreachable_bbs(g.ep);
+		vrfy_flow(g.ep);
+		std::vector<instruction *> live;
+		int phis = 0;
+		for (instruction *insn : g.b[0]->insns) {
+			phis += insn->opcode == OP_PHI;
+			if (insn->bb) {
+				EXPECT_EQ(insn->bb, g.b[0]);
+				live.push_back(insn);
+			}
+		}
+		EXPECT_EQ(phis, 0);
+		ASSERT_EQ(live.size(), size_t(n + 2));
+		EXPECT_EQ(live.front()->opcode, OP_ENTRY_POINT);
+		EXPECT_EQ(live.back()->opcode, OP_RET);
+		EXPECT_EQ(live.back()->return_value, values.back()->target);
+		for (int i = 0; i < n; i++) {
+			EXPECT_EQ(live[size_t(i) + 1], values[size_t(i)]);
+			if (i > 0) {
+				EXPECT_EQ(values[size_t(i)]->src1, values[size_t(i) - 1]->target);
+			}
+		}
+		EXPECT_EQ(g.order(), std::vector<basic_block *>{ g.b[0] });
+	}
+}
+
 std::vector<basic_block *> frontier_of(graph &g, std::vector<int> blocks)
 {
 	basic_block_list input = {}, result = {};
@@ -299,6 +362,106 @@ TEST(IrFrontier, DiamondAndLoop)
 	EXPECT_EQ(frontier_of(g, { 4 }), v{ g.b[4] });
 	EXPECT_EQ(frontier_of(g, { 0 }), v{});
 	EXPECT_EQ(visit_stamp % 8, 0u);
+}
+
+// Every frontier asked for, computed with the frontiers prepared and
+// without: the same blocks in the same order.
+std::vector<basic_block *> frontier_both_ways(graph &g, std::vector<int> blocks)
+{
+	std::vector<basic_block *> plain = frontier_of(g, blocks);
+	begin_dom_frontiers(g.ep);
+	std::vector<basic_block *> prepared = frontier_of(g, blocks);
+	end_dom_frontiers();
+	EXPECT_EQ(prepared, plain);
+	return prepared;
+}
+
+TEST(IrFrontier, IfsInsideALoop)
+{
+	// 0 -> 1 (header) -> 2, 8 ; 2 -> 3, 4 ; 3 -> 4 ; 4 -> 5, 6 ; 5 -> 6 ;
+	// 6 -> 7 (latch) -> 1
+	graph g(9);
+	g.br(0, 1);
+	g.cbr(1, g.arg(1), 2, 8);
+	g.cbr(2, g.arg(2), 3, 4);
+	g.br(3, 4);
+	g.cbr(4, g.arg(3), 5, 6);
+	g.br(5, 6);
+	g.br(6, 7);
+	g.br(7, 1);
+	g.ret(8);
+	domtree_build(g.ep);
+	using v = std::vector<basic_block *>;
+	struct row {
+		std::vector<int> input;
+		v frontier;
+	} rows[] = {
+		{ { 3 }, { g.b[4], g.b[1] } },
+		{ { 5 }, { g.b[6], g.b[1] } },
+		{ { 2 }, { g.b[1] } },
+		{ { 8 }, {} },
+		// Deeper levels first, the block banked last first within a level.
+		{ { 3, 5 }, { g.b[6], g.b[1], g.b[4] } },
+		{ { 5, 3, 7 }, { g.b[1], g.b[6], g.b[4] } },
+		// 4's subtree holds the subtrees of 5 and 6, walked before it.
+		{ { 5, 4 }, { g.b[6], g.b[1] } },
+	};
+	for (const row &r : rows)
+		EXPECT_EQ(frontier_both_ways(g, r.input), r.frontier) << r.input.front();
+	for (int i = 0; i < 9; i++)
+		frontier_both_ways(g, { i });
+}
+
+TEST(IrFrontier, ALongChainOfIfs)
+{
+	// 0 -> 1, 2 ; then for each i: 2i+1 -> 2i+2 and 2i+2 -> 2i+3, 2i+4
+	const int ifs = 50;
+	graph g(2 * ifs + 1);
+	for (int i = 0; i < ifs; i++) {
+		g.cbr(2 * i, g.arg(1), 2 * i + 1, 2 * i + 2);
+		g.br(2 * i + 1, 2 * i + 2);
+	}
+	g.ret(2 * ifs);
+	domtree_build(g.ep);
+	for (int i = 0; i < ifs; i++) {
+		using v = std::vector<basic_block *>;
+		EXPECT_EQ(frontier_both_ways(g, { 2 * i, 2 * i + 1 }), v{ g.b[2 * i + 2] }) << i;
+		EXPECT_EQ(frontier_both_ways(g, { 2 * i }), v{}) << i;
+	}
+}
+
+TEST(IrFrontier, PreparedFrontiersOfRandomGraphsAreThePlainOnes)
+{
+	// Each block jumps on, or branches on and to any block, back edges and
+	// jumps into loops included; the frontier of every block and of a few
+	// sets of blocks is the same prepared or not.
+	std::mt19937 random(22);
+	for (int round = 0; round < 200; round++) {
+		const int n = 24;
+		graph g(n);
+		for (int i = 0; i < n - 1; i++) {
+			int other = int(random() % n);
+			if (random() % 3 == 0 || other == i + 1)
+				g.br(i, i + 1);
+			else
+				g.cbr(i, g.arg(1), i + 1, other);
+		}
+		g.ret(n - 1);
+		domtree_build(g.ep);
+		std::vector<int> reached;
+		for (basic_block *bb : g.ep->blocks)
+			for (int i = 0; i < n; i++)
+				if (g.b[size_t(i)] == bb)
+					reached.push_back(i);
+		for (int i : reached)
+			frontier_both_ways(g, { i });
+		for (int set = 0; set < 8; set++) {
+			std::vector<int> input;
+			for (int k = 0; k < 4; k++)
+				input.push_back(reached[random() % reached.size()]);
+			frontier_both_ways(g, input);
+		}
+	}
 }
 
 TEST(IrPtrmap, ChainsOfSevenPairs)
