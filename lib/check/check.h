@@ -101,6 +101,11 @@ void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
                         symbol *old_type);
 // Orders initializer entries by bit offset, for sorting.
 int compare_initializer_entries(const expression *a, const expression *b);
+// Whether an integer division or remainder by this constant divisor, of the
+// given width and signedness, can never trap: 0 traps, and so does -1 in a
+// signed division of the minimum value. Expansion and the optimizer both
+// keep an operation that may trap inside the branch that guards it.
+bool is_safe_divisor(uint64_t divisor, int bits, bool is_signed);
 
 // ---------------------------------------------------------------------------
 // constant_query.cpp: constant values of expressions

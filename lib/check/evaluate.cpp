@@ -311,8 +311,13 @@ symbol *typecheck_dereference(expression *expr)
 		become(expr, operand);
 		return expr->ctype;
 	case SYM_ARRAY:
-		if (is_prefix_op(operand, '*'))
-			return designated_object(expr, type);
+		// An array operand designates its first element: the operand decays to
+		// the element's address, which is then dereferenced like any pointer.
+		// Kept as an array it would be loaded and the loaded bytes used as the
+		// address. A member array of a value (a slice) decays through a
+		// temporary.
+		if (is_prefix_op(operand, '*') || operand->type == EXPR_SLICE)
+			return designated_object(expr, step_node(decay_to_pointer(operand)));
 		expression_error(operand, "non-lvalue array??");
 		return nullptr;
 	default:

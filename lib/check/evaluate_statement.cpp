@@ -90,6 +90,36 @@ void typecheck_return(statement *stmt)
 		check_assignment_type(value, return_type, &stmt->return_value, "return expression");
 }
 
+// 6.8.4.2 The controlling expression of a switch is promoted, and every case
+// value is converted to the promoted type: the switch instruction, the case
+// entries and any folding of a constant controlling value then all compare
+// values of one type. On a signed char, case 255 can never match; on an
+// unsigned char, case -1 cannot either.
+void convert_case_value(expression **slot, symbol *target)
+{
+	if (*slot && usable((*slot)->ctype))
+		*slot = add_implicit_cast(*slot, target);
+}
+
+void promote_switch(statement *stmt)
+{
+	symbol *type;
+	unsigned classes = classify_type(stmt->switch_expr->ctype, &type);
+	if (!(classes & TCLASS_ARITH) || (classes & TCLASS_FLOAT))
+		return;
+	symbol *promoted = integer_promotion(type);
+	if (promoted != type)
+		stmt->switch_expr = add_implicit_cast(stmt->switch_expr, promoted);
+	symbol *target = stmt->switch_expr->ctype;
+	for (symbol *label : stmt->switch_cases->symbols) {
+		statement *kase = label ? label->statement : nullptr;
+		if (!kase || kase->type != STMT_CASE)
+			continue;
+		convert_case_value(&kase->case_low, target);
+		convert_case_value(&kase->case_high, target);
+	}
+}
+
 void typecheck_switch(statement *stmt)
 {
 	symbol *type = typecheck_expression(stmt->switch_expr);
@@ -108,6 +138,8 @@ void typecheck_switch(statement *stmt)
 		check_case_label(stmt->switch_expr, kase->case_low, enum_ref);
 		check_case_label(stmt->switch_expr, kase->case_high, enum_ref);
 	}
+	if (usable(type))
+		promote_switch(stmt);
 }
 
 void typecheck_iterator(statement *stmt)

@@ -279,13 +279,26 @@ bool fold_float_binary(expression *expr)
 	return folded;
 }
 
+// An integer division or remainder whose divisor is not a constant known
+// to be safe may trap, so it costs like a load that may fault: a
+// conditional or a logical operator that guards it is never turned into
+// code that evaluates it unconditionally.
+bool division_may_trap(const expression *expr)
+{
+	if ((expr->op != '/' && expr->op != '%') || is_float_type(expr->ctype))
+		return false;
+	const expression *divisor = expr->right;
+	return divisor->type != EXPR_INTEGER ||
+	       !is_safe_divisor(divisor->value, expr->ctype->bit_size, !is_unsigned_type(expr->ctype));
+}
+
 int expand_binary(expression *expr)
 {
 	int cost = expand_expression(expr->left);
 	cost += expand_expression(expr->right);
 	if (fold_integer_binary(expr) || fold_float_binary(expr))
 		return COST_CONSTANT;
-	return cost + 1;
+	return cost + (division_may_trap(expr) ? COST_MAY_FAULT : 1);
 }
 
 // ! ~ + - of an integer constant.
@@ -444,10 +457,12 @@ int expand_load(expression *expr)
 	if (address->type != EXPR_SYMBOL_REF || !address->symbol)
 		return COST_MAY_FAULT;
 	symbol *sym = address->symbol;
+	// A read outside the object, or of one whose size is unknown, may
+	// reach memory that is not there.
+	if (!inside_object(sym, offset, expr->ctype))
+		return COST_MAY_FAULT;
 	int cost = storage_cost(sym);
 	if ((sym->ctype.modifiers & (MOD_ASSIGNED | MOD_ADDRESSABLE)) || !sym->initializer)
-		return cost;
-	if (!inside_object(sym, offset, expr->ctype))
 		return cost;
 	bool found;
 	expression *value = initial_value_at(sym, offset, &found);
@@ -712,8 +727,10 @@ int expand_call(expression *expr)
 	}
 	if (function->hooks && function->hooks->expand_hook)
 		return function->hooks->expand_hook(expr, cost);
+	// A pure function changes nothing, but its body may read through its
+	// arguments or divide by them: it may fault like a load.
 	if (function->ctype.modifiers & MOD_PURE)
-		return cost + 1;
+		return cost + COST_MAY_FAULT;
 	return COST_SIDE_EFFECTS;
 }
 
@@ -1025,6 +1042,14 @@ void fold_constant_cast(expression *expr, symbol *new_type, expression *operand,
 	if (old_type->bit_size == new_type->bit_size)
 		return;
 	set_cast_value(expr, new_type, read_signed(stored, old_type), old_type->bit_size, pos);
+}
+
+bool is_safe_divisor(uint64_t divisor, int bits, bool is_signed)
+{
+	if (bits <= 0)
+		return false;
+	divisor &= width_mask(bits);
+	return divisor != 0 && !(is_signed && divisor == width_mask(bits));
 }
 
 int compare_initializer_entries(const expression *a, const expression *b)

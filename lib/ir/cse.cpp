@@ -262,8 +262,11 @@ instruction *merge_pair(instruction *last, instruction *insn)
 		replace_insn(last, insn);
 		return insn;
 	}
+	// Moved into the parent, the instruction would also run on the paths
+	// that reach neither block, and on the others before what precedes it
+	// in its block; one that may trap stays where it is guarded.
 	basic_block *parent = single_parent(bl);
-	if (parent && parent == single_parent(bi)) {
+	if (parent && parent == single_parent(bi) && !may_trap(last)) {
 		replace_insn(insn, last);
 		delete_ptr_list_entry(&bl->insns, last, 1);
 		insert_before_terminator(parent, last);

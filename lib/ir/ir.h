@@ -155,6 +155,10 @@ extern const opcode_property opcode_properties[OP_COUNT];
 extern const char *const opcode_names[OP_COUNT];
 
 inline bool is_terminator_opcode(unsigned op) { return op >= OP_TERMINATOR_FIRST && op <= OP_TERMINATOR_LAST; }
+// Whether the instruction may trap or fault where it runs: an integer
+// division or remainder by anything but a safe constant, a load, a call.
+// Such an instruction never moves out of the branch that guards it.
+bool may_trap(const instruction *insn);
 
 // ---------------------------------------------------------------------------
 // records.cpp: the records of the representation

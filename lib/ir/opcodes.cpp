@@ -14,3 +14,23 @@ const char *const opcode_names[OP_COUNT] = {
 	IR_OPCODES(IR_OPCODE_NAME)
 #undef IR_OPCODE_NAME
 };
+
+bool may_trap(const instruction *insn)
+{
+	switch (insn->opcode) {
+	case OP_DIVU:
+	case OP_MODU:
+	case OP_DIVS:
+	case OP_MODS: {
+		const pseudo *divisor = insn->src2;
+		bool is_signed = insn->opcode == OP_DIVS || insn->opcode == OP_MODS;
+		return !is_constant(divisor) ||
+		       !is_safe_divisor(uint64_t(divisor->value), int(insn->size), is_signed);
+	}
+	case OP_LOAD:
+	case OP_CALL:
+		return true;
+	default:
+		return false;
+	}
+}

@@ -73,7 +73,10 @@ int simplify_switch(instruction *insn)
 	pseudo_t cond = insn->cond;
 	if (!is_constant(cond))
 		return 0;
-	int64_t value = cond->value;
+	// The entries hold case values as values of the switch's type (signed
+	// ones sign-extended); a constant is read the same way before it is
+	// looked up.
+	int64_t value = value_in_type(insn->type, uint64_t(cond->value));
 	for (multijmp *jmp : insn->jump_list) {
 		if (is_default_entry(jmp) || (jmp->begin <= value && value <= jmp->end))
 			return make_unconditional_branch(insn, jmp->target_block);

@@ -113,14 +113,36 @@ void link_declaration(symbol *decl)
 	}
 }
 
+token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry_locals);
+
 // Char, short and _Bool parameters of an old-style definition are passed
-// as int.
-void promote_old_style_type(symbol *type)
+// as int, float ones as double (the default argument promotions); the
+// parameter takes the type it is passed in. Returns whether it changed.
+bool promote_old_style_type(symbol *type)
 {
 	symbol *base = type->ctype.base_type;
-	if (base && base->ctype.base_type == &int_type && base->type == SYM_BASETYPE &&
-	    symbol_rank(base) < 0)
+	if (!base || base->type != SYM_BASETYPE || symbol_rank(base) >= 0)
+		return false;
+	if (base->ctype.base_type == &int_type)
 		type->ctype.base_type = &int_ctype;
+	else if (base->ctype.base_type == &fp_type)
+		type->ctype.base_type = &double_ctype;
+	else
+		return false;
+	return true;
+}
+
+// Inside the body a promoted parameter still has its declared type: the
+// body sees a local of that type, declared by the parameter's own
+// declaration and initialized from the passed value, so the conversion
+// happens once on entry.
+symbol *declared_parameter(symbol *param, symbol *declaration)
+{
+	expression *passed = alloc_expression(declaration->pos, EXPR_SYMBOL_REF);
+	passed->symbol = param;
+	passed->symbol_ident = param->ident;
+	declaration->initializer = passed;
+	return declaration;
 }
 
 // old-style-parameter-declarations = (declaration ";")* "{"
@@ -130,6 +152,7 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 	if (Wold_style_definition)
 		warning(tok->pos, "non-ANSI definition of function '%s'", show_ident(decl->ident));
 	symbol_list declared{};
+	symbol_list entry_locals{};
 	while (token_names_type(tok)) {
 		tok = parse_member_declarators(tok, &declared);
 		if (!is_op(tok, ';')) {
@@ -157,8 +180,9 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 			match->ctype.base_type = &int_ctype;
 		}
 		match->used = 1;
-		promote_old_style_type(match);
 		param->ctype = match->ctype;
+		if (promote_old_style_type(param))
+			add_ptr_list(&entry_locals, declared_parameter(param, match));
 	}
 	for (symbol *type : declared) {
 		if (!type->used)
@@ -168,7 +192,7 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 		corvel_error(tok->pos, "expected function body");
 		return tok;
 	}
-	return parse_function_definition_body(tok, decl, list);
+	return parse_body(tok, decl, list, entry_locals);
 }
 
 // An object declarator: its initializer, the callback, and where it is
@@ -356,10 +380,57 @@ static void record_definition(symbol *decl)
 	}
 }
 
+namespace {
+
+// An expression statement of the body, made here rather than parsed.
+void add_entry_expression(statement *body, expression *expr)
+{
+	statement *stmt = new_statement(expr->pos, STMT_EXPRESSION);
+	stmt->expression = expr;
+	add_ptr_list(&body->statements, stmt);
+}
+
+// The size expressions in a parameter's declared type are evaluated on
+// entry, outermost first: an array parameter's own size (which the
+// adjustment to a pointer drops later) and the sizes under pointers, as in
+// int (*p)[n++]. A typedef's sizes were evaluated where it was declared,
+// and the sizes in the parameters of a function type never are.
+void add_size_evaluations(statement *body, symbol *param)
+{
+	for (symbol *type = param->ctype.base_type; type; type = type->ctype.base_type) {
+		if (type->type == SYM_ARRAY) {
+			expression *size = type->array_size;
+			if (size && size->type != EXPR_INTEGER)
+				add_entry_expression(body, size);
+		} else if (type->type != SYM_POINTER &&
+		           (type->type != SYM_NODE || (type->ctype.modifiers & MOD_USERTYPE))) {
+			break;
+		}
+	}
+}
+
+// What runs on entry before the body's own statements: the locals that
+// give promoted old-style parameters their declared types (bound in place
+// of the parameters), then the parameters' size expressions in order.
+void add_entry_statements(statement *body, symbol *fn, symbol_list entry_locals)
+{
+	if (!ptr_list_is_empty(entry_locals)) {
+		statement *decl = new_statement(body->pos, STMT_DECLARATION);
+		decl->declarations = entry_locals;
+		add_ptr_list(&body->statements, decl);
+		for (symbol *local : entry_locals) {
+			bind_symbol(local, local->ident, NS_ORDINARY);
+			add_ptr_list(function_symbol_list, local);
+		}
+	}
+	for (symbol *param : fn->arguments)
+		add_size_evaluations(body, param);
+}
+
 // function-definition-body = compound-statement
 // A nested (GNU) function definition runs inside the body of another, so
 // the state of the outer body is saved and restored around it.
-token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *list)
+token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry_locals)
 {
 	symbol *fn = decl->ctype.base_type;
 	bool is_inline = decl->ctype.modifiers & MOD_INLINE;
@@ -390,6 +461,7 @@ token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *lis
 	body->return_symbol = make_return_target(decl, fn);
 	current_function = decl;
 	bind_parameters(fn);
+	add_entry_statements(body, fn, entry_locals);
 	tok = parse_block_items(tok->next, &body->statements);
 	current_function = outer_function;
 	pop_function_scope();
@@ -415,4 +487,11 @@ token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *lis
 	label_address_list = outer_label_addresses;
 	computed_goto_list = outer_computed_gotos;
 	return expect_token_op(tok, '}', "at end of function");
+}
+
+} // namespace
+
+token *parse_function_definition_body(token *tok, symbol *decl, symbol_list *list)
+{
+	return parse_body(tok, decl, list, symbol_list{});
 }

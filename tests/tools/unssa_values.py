@@ -23,7 +23,10 @@ usage:
       on some arguments (a check of the checker).
 
 The listing is run by listing-run (tests/tools/listing-run), which reads
-both listing formats; a run longer than a million instructions is an error.
+both listing formats. A division that traps on the machine (by zero, or of
+the signed minimum by -1) and a load or store outside the memory of the
+program fail the case, so code that computes them where the C program does
+not is caught; so does a run longer than a million instructions.
 """
 
 import argparse

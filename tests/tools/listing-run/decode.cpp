@@ -224,6 +224,7 @@ struct Decoder {
 	std::map<std::pair<uint64_t, uint32_t>, uint32_t> constants = {};
 	std::map<std::string, uint32_t> symbols = {};
 	std::map<uint32_t, uint32_t> block_index = {};   // label number -> position
+	std::map<std::string, uint64_t> extent = {};     // bytes the function reaches by name
 	std::string error = {};
 
 	uint32_t new_slot(uint32_t width, uint64_t contents)
@@ -274,8 +275,14 @@ struct Decoder {
 	}
 	uint32_t operand(const Operand &o, uint32_t context);
 	uint32_t symbol(const std::string &name);
-	uint32_t local(uint64_t size, uint64_t init = 0)
+	// A local has room for what the function loads and stores at fixed
+	// offsets from its name as well: one name can stand for two objects
+	// (a promoted old-style parameter and the local of its declared type).
+	uint32_t local(uint64_t size, uint64_t init = 0, const std::string &name = "")
 	{
+		auto reached = extent.find(name);
+		if (reached != extent.end() && reached->second > size && !init)
+			size = reached->second;
 		uint32_t slot = new_slot(64, 0);
 		fn->locals.push_back({slot, size, init});
 		return slot;
@@ -359,7 +366,7 @@ uint32_t Decoder::symbol(const std::string &name)
 				return local((uint64_t) v.size, v.address);
 			if (v.is_static)
 				return constant(v.address, 64);
-			return local(v.size < 0 ? VARIABLE_LOCAL_SIZE : (uint64_t) v.size);
+			return local(v.size < 0 ? VARIABLE_LOCAL_SIZE : (uint64_t) v.size, 0, name);
 		};
 		if (info)
 			for (const auto &v : info->locals)
@@ -669,6 +676,14 @@ void Decoder::function(size_t index)
 	constants.clear();
 	symbols.clear();
 	block_index.clear();
+	extent.clear();
+	for (const auto &block : src.blocks)
+		for (const auto &insn : block.insns)
+			if ((insn.op == OP_LOAD || insn.op == OP_STORE) && insn.src[0].kind == Kind::symbol &&
+			    insn.offset >= 0) {
+				uint64_t &e = extent[insn.src[0].name];
+				e = std::max(e, (uint64_t) insn.offset + (insn.size + 7) / 8);
+			}
 	// Where each block starts: its instructions that are run, and one more
 	// for a block that ends without a terminator (running off its end).
 	uint32_t pc = 0;

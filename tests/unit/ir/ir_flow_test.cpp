@@ -493,6 +493,81 @@ TEST(IrCse, SiblingsHoistIntoTheirParent)
 	EXPECT_EQ(entry.back(), cbr);
 }
 
+// A division or remainder moved into the parent would run on every path
+// through it; only one by a divisor that cannot trap moves.
+TEST(IrCse, SiblingsHoistOnlyWhatCannotTrap)
+{
+	const struct {
+		int opcode;
+		int64_t divisor;   // 0x100 stands for the variable b
+		bool hoisted;
+	} rows[] = {
+		{ OP_DIVS, 0x100, false },
+		{ OP_MODU, 0x100, false },
+		{ OP_DIVU, 0, false },
+		{ OP_DIVS, -1, false },
+		{ OP_MODS, 0xffffffff, false },   // -1 in 32 bits
+		{ OP_DIVU, -1, true },
+		{ OP_DIVS, 3, true },
+		{ OP_MODS, -3, true },
+		{ OP_MUL, 0x100, true },
+	};
+	for (const auto &row : rows) {
+		// 0 -cbr-> 1, 2 -> 3 ; equal operations in 1 and 2.
+		graph g(4);
+		pseudo_t a = g.arg(1), b = g.arg(2);
+		pseudo_t divisor = row.divisor == 0x100 ? b : intern_constant_pseudo(row.divisor);
+		g.cbr(0, a, 1, 2);
+		instruction *d1 = g.value(1, row.opcode, a, divisor);
+		g.br(1, 3);
+		instruction *d2 = g.value(2, row.opcode, a, divisor);
+		g.br(2, 3);
+		instruction *sum = g.value(3, OP_ADD, d1->target, d2->target);
+		g.ret(3, sum->target);
+		domtree_build(g.ep);
+		run_cse(g);
+		const char *name = opcode_names[row.opcode];
+		if (row.hoisted) {
+			EXPECT_EQ(d1->bb, g.b[0]) << name << " " << row.divisor;
+			EXPECT_EQ(d2->bb, nullptr) << name << " " << row.divisor;
+		} else {
+			EXPECT_EQ(d1->bb, g.b[1]) << name << " " << row.divisor;
+			EXPECT_EQ(d2->bb, g.b[2]) << name << " " << row.divisor;
+			EXPECT_EQ(sum->src2, d2->target) << name << " " << row.divisor;
+		}
+	}
+}
+
+// What may trap where it runs: divisions and remainders by anything but a
+// safe constant, loads and calls; other computations never do.
+TEST(IrCse, MayTrap)
+{
+	graph g(1);
+	pseudo_t a = g.arg(1), b = g.arg(2);
+	const struct {
+		int opcode;
+		pseudo_t divisor;
+		bool traps;
+	} rows[] = {
+		{ OP_DIVS, b, true },
+		{ OP_DIVU, intern_constant_pseudo(0), true },
+		{ OP_DIVS, intern_constant_pseudo(-1), true },
+		{ OP_MODS, intern_constant_pseudo(0xffffffff), true },
+		{ OP_DIVU, intern_constant_pseudo(-1), false },
+		{ OP_MODU, intern_constant_pseudo(7), false },
+		{ OP_DIVS, intern_constant_pseudo(0x100000001), false },   // 1 in 32 bits
+		{ OP_DIVU, intern_constant_pseudo(0x100000000), true },    // 0 in 32 bits
+		{ OP_LOAD, nullptr, true },
+		{ OP_FDIV, b, false },
+		{ OP_ADD, b, false },
+		{ OP_SHL, b, false },
+	};
+	for (const auto &row : rows) {
+		instruction *insn = g.value(0, row.opcode, a, row.divisor);
+		EXPECT_EQ(may_trap(insn), row.traps) << opcode_names[row.opcode];
+	}
+}
+
 TEST(IrCse, UnrelatedBlocksKeepTheirCopies)
 {
 	// 0 -cbr-> 1, 2 ; 1 -cbr-> 3, 4 ; 2, 3, 4 return. Equal adds in 2 and 3.

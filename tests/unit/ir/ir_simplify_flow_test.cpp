@@ -36,10 +36,11 @@ struct flow : F {
 		put(insn);
 		return insn;
 	}
-	instruction *multi(int opcode, int from, pseudo_t cond, std::vector<std::tuple<int64_t, int64_t, int>> entries)
+	instruction *multi(int opcode, int from, pseudo_t cond, std::vector<std::tuple<int64_t, int64_t, int>> entries,
+	                   symbol *switch_type = bits_type(32))
 	{
 		cur = from;
-		instruction *insn = make_insn(opcode, opcode == OP_SWITCH ? bits_type(32) : nullptr);
+		instruction *insn = make_insn(opcode, opcode == OP_SWITCH ? switch_type : nullptr);
 		add_operand_use(insn, &insn->cond, cond);
 		for (auto [begin, end, to] : entries) {
 			multijmp *jmp = __alloc_multijmp(0);
@@ -159,20 +160,32 @@ TEST(IrSimplifyBranch, ConditionalBranches)
 TEST(IrSimplifyBranch, ConstantSwitches)
 {
 	typedef std::tuple<int64_t, int64_t, int> entry;
+	// Entries hold case values of the switch's type: sign-extended in a
+	// signed switch, zero-extended in an unsigned one. A constant is read
+	// at the switch's width and signedness before it is looked up.
+	symbol signed32 = {};
+	signed32.bit_size = 32;
+	signed32.ctype.modifiers = MOD_SIGNED;
+	symbol *unsigned32 = bits_type(32);
 	struct row {
 		int64_t value;
+		symbol *type;
 		std::vector<entry> entries;
 		const char *expected;
 	} rows[] = {
-		{ 5, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b2" },
-		{ 2, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b1" },
-		{ 9, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b3" },     // the default, listed last
-		{ 5, { { 1, 0, 3 }, { 5, 5, 2 } }, "br b3" },                  // a default listed first wins
-		{ -2, { { -3, -1, 1 }, { 1, 0, 3 } }, "br b1" },               // ranges are signed
+		{ 5, &signed32, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b2" },
+		{ 2, &signed32, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b1" },
+		{ 9, &signed32, { { 1, 3, 1 }, { 5, 5, 2 }, { 1, 0, 3 } }, "br b3" },     // the default, listed last
+		{ 5, &signed32, { { 1, 0, 3 }, { 5, 5, 2 } }, "br b3" },                  // a default listed first wins
+		{ -2, &signed32, { { -3, -1, 1 }, { 1, 0, 3 } }, "br b1" },               // ranges are signed
+		{ 0xfffffffe, &signed32, { { -3, -1, 1 }, { 1, 0, 3 } }, "br b1" },       // the 32 bits of -2
+		{ 0xfffffffe, unsigned32, { { -3, -1, 1 }, { 1, 0, 3 } }, "br b3" },      // 4294967294, not -2
+		{ 0xfffffffe, unsigned32, { { 0xfffffffe, 0xffffffff, 2 }, { 1, 0, 3 } }, "br b2" },
+		{ 0x1fffffffe, &signed32, { { -2, -2, 2 }, { 1, 0, 3 } }, "br b2" },      // bits above the width
 	};
 	for (const row &r : rows) {
 		flow f(4);
-		instruction *sw = f.multi(OP_SWITCH, 0, k(r.value), r.entries);
+		instruction *sw = f.multi(OP_SWITCH, 0, k(r.value), r.entries, r.type);
 		for (int i = 1; i < 4; i++)
 			f.ret(i);
 		rerun_flags = 0;

@@ -5,6 +5,7 @@
 // against the host compiler where C fixes them) and this checker's own
 // rules where it differs: a character constant is its first character's
 // byte, zero-extended.
+#include <functional>
 #include <string>
 
 #include "driver/driver.h"
@@ -1005,14 +1006,15 @@ const fold_row fold_rows[] = {
 	{ "1 << 32", "unfolded", 1, "" },
 	{ "1 >> -1", "unfolded", 1, "" },
 	{ "1L << 64", "unfolded", 1, "" },
-	// division by zero and overflow: a warning, and no fold
-	{ "1 / 0", "unfolded", 1, "1:3: warning: division by zero\n" },
-	{ "7u % 0u", "unfolded", 1, "1:4: warning: division by zero\n" },
-	{ "(-2147483647 - 1) / -1", "unfolded", 1,
+	// division by zero and overflow: a warning, and no fold; what stays
+	// traps, so it costs like a load that may fault
+	{ "1 / 0", "unfolded", 100, "1:3: warning: division by zero\n" },
+	{ "7u % 0u", "unfolded", 100, "1:4: warning: division by zero\n" },
+	{ "(-2147483647 - 1) / -1", "unfolded", 100,
 	  "1:19: warning: constant integer operation overflow\n" },
-	{ "(-2147483647 - 1) % -1", "unfolded", 1,
+	{ "(-2147483647 - 1) % -1", "unfolded", 100,
 	  "1:19: warning: constant integer operation overflow\n" },
-	{ "(-9223372036854775807L - 1) / -1", "unfolded", 1,
+	{ "(-9223372036854775807L - 1) / -1", "unfolded", 100,
 	  "1:29: warning: constant integer operation overflow\n" },
 	{ "-(-2147483647 - 1)", "unfolded", 1, "1:1: warning: constant integer operation overflow\n" },
 	{ "(-2147483647L - 1) / -1", "int 0x80000000", 0, "" },
@@ -1376,10 +1378,10 @@ TEST_F(ExpressionTest, ExpansionCosts)
 	increment->type = EXPR_PREFIX;
 	EXPECT_EQ(expand_expression(increment), 10000);
 
-	// calls: not pure, pure (arguments + 1), and a 1 ? b : c with locals
+	// calls: not pure, pure (arguments + 100: the body may fault)
 	EXPECT_EQ(expand_expression(t.call(f, t.integer(1))), 10000);
-	EXPECT_EQ(expand_expression(t.call(pure, t.local())), 2);
-	EXPECT_EQ(expand_expression(t.call(pure)), 1);
+	EXPECT_EQ(expand_expression(t.call(pure, t.local())), 101);
+	EXPECT_EQ(expand_expression(t.call(pure)), 100);
 
 	// kinds that are cheap only as what they hold
 	expression *slice = t.node(EXPR_SLICE, &int_ctype);
@@ -1430,6 +1432,78 @@ TEST_F(ExpressionTest, ExpansionRewritesByCost)
 	EXPECT_EQ(chosen->type, EXPR_PREFIX);
 }
 
+// A conditional or a logical operator that guards an operation that may
+// trap keeps its branch; one whose operands cannot trap is still rewritten.
+TEST_F(ExpressionTest, GuardedTrapsKeepTheirBranch)
+{
+	reset_diagnostics();
+	tree_builder t;
+	auto local_of = [&](symbol *type) { return t.load(t.object(type, 0)); };
+	auto divide = [&](int op, symbol *type, expression *divisor) {
+		return t.binary(op, local_of(type), divisor, type);
+	};
+	symbol *unknown_size = t.array_of(&int_ctype, 0);
+	symbol *two_ints = t.array_of(&int_ctype, 2);
+	symbol *pure = t.function(MOD_PURE);
+	const struct {
+		const char *what;
+		std::function<expression *()> operand;
+		bool may_trap;
+	} rows[] = {
+		{ "a / b", [&] { return divide('/', &int_ctype, local_of(&int_ctype)); }, true },
+		{ "a % b", [&] { return divide('%', &int_ctype, local_of(&int_ctype)); }, true },
+		{ "a / b unsigned", [&] { return divide('/', &uint_ctype, local_of(&uint_ctype)); }, true },
+		{ "a / 0", [&] { return divide('/', &int_ctype, t.integer(0)); }, true },
+		{ "a / -1", [&] { return divide('/', &int_ctype, t.integer(0xffffffff)); }, true },
+		{ "a % -1L", [&] { return divide('%', &long_ctype, t.integer(~0ull, &long_ctype)); }, true },
+		{ "a / 3", [&] { return divide('/', &int_ctype, t.integer(3)); }, false },
+		{ "a % -3", [&] { return divide('%', &int_ctype, t.integer(0xfffffffd)); }, false },
+		{ "a / -1u", [&] { return divide('/', &uint_ctype, t.integer(0xffffffff, &uint_ctype)); }, false },
+		{ "a / b double", [&] { return divide('/', &double_ctype, local_of(&double_ctype)); }, false },
+		{ "a * b", [&] { return t.binary('*', local_of(&int_ctype), local_of(&int_ctype)); }, false },
+		{ "v[1] of int v[2]", [&] { return t.load(t.object(two_ints, MOD_STATIC), 4, &int_ctype); }, false },
+		{ "v[2] of int v[2]", [&] { return t.load(t.object(two_ints, MOD_STATIC), 8, &int_ctype); }, true },
+		{ "v[0] of extern int v[]",
+		  [&] { return t.load(t.object(unknown_size, MOD_EXTERN), 0, &int_ctype); }, true },
+		{ "pure call", [&] { return t.call(pure, t.local()); }, true },
+	};
+	for (const auto &row : rows) {
+		expression *conditional = t.conditional(t.local(), row.operand(), t.local());
+		expand_expression(conditional);
+		EXPECT_EQ(conditional->type, row.may_trap ? EXPR_TERNARY : EXPR_TERNARY_SELECT) << row.what;
+		expression *logical = t.binary(SPECIAL_AMP_AMP, t.local(), row.operand(), &int_ctype, EXPR_LOGIC);
+		expand_expression(logical);
+		EXPECT_EQ(logical->type, row.may_trap ? EXPR_LOGIC : EXPR_BINARY) << row.what;
+	}
+}
+
+// The divisors that never trap: not 0, and not -1 in a signed division.
+TEST_F(ExpressionTest, SafeDivisors)
+{
+	const struct {
+		uint64_t divisor;
+		int bits;
+		bool is_signed, safe;
+	} rows[] = {
+		{ 0, 32, true, false },
+		{ 0, 32, false, false },
+		{ 0x100000000, 32, false, false },   // nothing of it inside 32 bits
+		{ 0xffffffff, 32, true, false },
+		{ ~0ull, 32, true, false },           // sign-extended -1
+		{ ~0ull, 64, true, false },
+		{ 0xffffffff, 32, false, true },
+		{ 0xffffffff, 64, true, true },       // 4294967295 in a long
+		{ 0xff, 8, true, false },
+		{ 0x7f, 8, true, true },
+		{ 1, 32, true, true },
+		{ 0xfffffffe, 32, true, true },
+		{ 3, 0, false, false },               // no width: no judgement
+	};
+	for (const auto &row : rows)
+		EXPECT_EQ(is_safe_divisor(row.divisor, row.bits, row.is_signed), row.safe)
+		    << row.divisor << " in " << row.bits << (row.is_signed ? " signed" : " unsigned");
+}
+
 // Loads of constant objects that are never written fold to their values.
 TEST_F(ExpressionTest, ConstantLoads)
 {
@@ -1464,10 +1538,11 @@ TEST_F(ExpressionTest, ConstantLoads)
 		{ 0, "int 0x1", 0 },
 		{ 4, "int 0x2", 0 },
 		{ 12, "int 0x0", 0 },            // no entry: zero
-		{ 16, "unfolded", 2 },           // one past the end
-		{ -4, "unfolded", 2 },           // before the start
-		{ 0x80000000, "unfolded", 2 },   // no wrap to a negative offset
-		{ 0x100000000, "unfolded", 2 },  // no wrap to offset 0
+		// outside the object: no fold, and the read may fault
+		{ 16, "unfolded", 100 },           // one past the end
+		{ -4, "unfolded", 100 },           // before the start
+		{ 0x80000000, "unfolded", 100 },   // no wrap to a negative offset
+		{ 0x100000000, "unfolded", 100 },  // no wrap to offset 0
 	};
 	for (const auto &row : elements) {
 		expression *element = t.load(v, row.offset, &int_ctype);
