@@ -16,47 +16,23 @@ namespace {
 
 using Hook = uint64_t (*)(Machine &, const Arg *, size_t);
 
+// An argument's words; a missing argument reads as zero.
+const uint64_t *arg_words(const Arg *args, size_t count, size_t i)
+{
+	static const uint64_t zero[2] = {0, 0};
+	return i < count ? args[i].words : zero;
+}
+
 uint64_t word(const Arg *args, size_t count, size_t i)
 {
-	return i < count ? args[i].words[0] : 0;
+	return arg_words(args, count, i)[0];
 }
 
-// The bytes of a long double argument or value: x87 extended precision in
-// the low ten bytes of its 128 bits.
-long double long_double_of(const uint64_t *words)
+uint64_t float_word(uint32_t width, long double v)
 {
-	long double v = 0;
-	memcpy(&v, words, 10);
-	return v;
-}
-
-double double_of(uint64_t bits)
-{
-	double v;
-	memcpy(&v, &bits, 8);
-	return v;
-}
-
-uint64_t bits_of(double v)
-{
-	uint64_t bits;
-	memcpy(&bits, &v, 8);
-	return bits;
-}
-
-uint32_t bits_of(float v)
-{
-	uint32_t bits;
-	memcpy(&bits, &v, 4);
-	return bits;
-}
-
-float float_of(uint64_t bits)
-{
-	float v;
-	uint32_t b = (uint32_t) bits;
-	memcpy(&v, &b, 4);
-	return v;
+	uint64_t words[2];
+	set_float(words, width, v);
+	return words[0];
 }
 
 // Appends one conversion of the host's snprintf.
@@ -152,9 +128,9 @@ bool format(Machine &m, uint64_t format_address, const Arg *args, size_t count, 
 				m.fail(Outcome::trap, "printf: %L conversion of a value narrower than long double");
 				return false;
 			}
-			append(out, spec + "L" + conv, long_double_of(a.words));
+			append(out, spec + "L" + conv, float_value(a.words, 128));
 		} else {
-			append(out, spec + conv, double_of(v));
+			append(out, spec + conv, (double) float_value(&v, 64));
 		}
 	}
 	return true;
@@ -346,22 +322,22 @@ uint64_t lib_labs(Machine &, const Arg *args, size_t count)
 
 uint64_t lib_fabs(Machine &, const Arg *args, size_t count)
 {
-	return bits_of(fabs(double_of(word(args, count, 0))));
+	return float_word(64, fabsl(float_value(arg_words(args, count, 0), 64)));
 }
 
 uint64_t lib_fabsf(Machine &, const Arg *args, size_t count)
 {
-	return bits_of(fabsf(float_of(word(args, count, 0))));
+	return float_word(32, fabsl(float_value(arg_words(args, count, 0), 32)));
 }
 
 uint64_t lib_ldexp(Machine &, const Arg *args, size_t count)
 {
-	return bits_of(ldexp(double_of(word(args, count, 0)), (int) word(args, count, 1)));
+	return float_word(64, ldexp((double) float_value(arg_words(args, count, 0), 64), (int) word(args, count, 1)));
 }
 
 uint64_t lib_ldexpf(Machine &, const Arg *args, size_t count)
 {
-	return bits_of(ldexpf(float_of(word(args, count, 0)), (int) word(args, count, 1)));
+	return float_word(32, ldexpf((float) float_value(arg_words(args, count, 0), 32), (int) word(args, count, 1)));
 }
 
 struct Builtin {

@@ -161,6 +161,11 @@ struct Machine {
 bool load_program(const Listing &listing, const Object &object, Machine &m, std::string &error);
 uint32_t find_function(const Machine &m, const std::string &name);
 
+// run.cpp: floating values by width (32, 64, and 128 for the x87 format
+// in the low ten bytes); a set_float of 32 or 64 bits writes one word.
+long double float_value(const uint64_t *words, uint32_t width);
+void set_float(uint64_t *words, uint32_t width, long double v);
+
 // run.cpp: runs a function of the program with integer arguments until it
 // returns; the result is its return value (its low 64 bits).
 uint64_t run_function(Machine &m, uint32_t function, const std::vector<uint64_t> &args);

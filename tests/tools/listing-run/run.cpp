@@ -83,42 +83,6 @@ void put128(uint64_t *w, uint32_t width, u128 v)
 		w[1] = (uint64_t) (v >> 64);
 }
 
-// Floating values by width: float, double, and the x87 extended format in
-// the low ten bytes of 128 bits.
-long double getf(const uint64_t *w, uint32_t width)
-{
-	if (width == 32) {
-		float v;
-		uint32_t bits = (uint32_t) w[0];
-		memcpy(&v, &bits, 4);
-		return v;
-	}
-	if (width == 64) {
-		double v;
-		memcpy(&v, w, 8);
-		return v;
-	}
-	long double v = 0;
-	memcpy(&v, w, 10);
-	return v;
-}
-
-void putf(uint64_t *w, uint32_t width, long double v)
-{
-	if (width == 32) {
-		float f = (float) v;
-		uint32_t bits;
-		memcpy(&bits, &f, 4);
-		w[0] = bits;
-	} else if (width == 64) {
-		double d = (double) v;
-		memcpy(w, &d, 8);
-	} else {
-		w[0] = w[1] = 0;
-		memcpy(w, &v, 10);
-	}
-}
-
 bool is_float_width(uint32_t width)
 {
 	return width == 32 || width == 64 || width == 128;
@@ -263,11 +227,11 @@ bool convert(Machine &m, uint64_t *R, const DInsn &I)
 		if (!is_float_width(from) || !is_float_width(to))
 			break;
 		if (to == 32)
-			putf(&R[I.dst], to, (float) getf(&R[I.a], from));
+			set_float(&R[I.dst], to, (float) float_value(&R[I.a], from));
 		else if (to == 64)
-			putf(&R[I.dst], to, (double) getf(&R[I.a], from));
+			set_float(&R[I.dst], to, (double) float_value(&R[I.a], from));
 		else
-			putf(&R[I.dst], to, getf(&R[I.a], from));
+			set_float(&R[I.dst], to, float_value(&R[I.a], from));
 		return true;
 	case OP_SCVTF: case OP_UCVTF: {
 		if (!is_float_width(to) || from > 128)
@@ -276,17 +240,17 @@ bool convert(Machine &m, uint64_t *R, const DInsn &I)
 		u128 uv = get128(&R[I.a], from);
 		// Round once, in the result's own type.
 		if (to == 32)
-			putf(&R[I.dst], to, I.op == OP_SCVTF ? (float) sv : (float) uv);
+			set_float(&R[I.dst], to, I.op == OP_SCVTF ? (float) sv : (float) uv);
 		else if (to == 64)
-			putf(&R[I.dst], to, I.op == OP_SCVTF ? (double) sv : (double) uv);
+			set_float(&R[I.dst], to, I.op == OP_SCVTF ? (double) sv : (double) uv);
 		else
-			putf(&R[I.dst], to, I.op == OP_SCVTF ? (long double) sv : (long double) uv);
+			set_float(&R[I.dst], to, I.op == OP_SCVTF ? (long double) sv : (long double) uv);
 		return true;
 	}
 	case OP_FCVTS: case OP_FCVTU:
 		if (!is_float_width(from) || to > 64)
 			break;
-		R[I.dst] = mask(float_to_int(getf(&R[I.a], from), I.op == OP_FCVTS), to);
+		R[I.dst] = mask(float_to_int(float_value(&R[I.a], from), I.op == OP_FCVTS), to);
 		return true;
 	case OP_TRUNC: case OP_ZEXT: case OP_SEXT: case OP_PTRCAST: case OP_PTRTU: case OP_UTPTR: {
 		if (from > 128 || to > 128)
@@ -360,13 +324,13 @@ bool slow_step(Machine &m, const DFunction &fn, uint64_t *R, uint64_t *S, const 
 		return true;
 	}
 	case OP_FADD: case OP_FSUB: case OP_FMUL: case OP_FDIV:
-		putf(&R[I.dst], w, float_arith(I.op, getf(&R[I.a], w), getf(&R[I.b], w), w));
+		set_float(&R[I.dst], w, float_arith(I.op, float_value(&R[I.a], w), float_value(&R[I.b], w), w));
 		return true;
 	case OP_FNEG:
-		putf(&R[I.dst], w, -getf(&R[I.a], w));
+		set_float(&R[I.dst], w, -float_value(&R[I.a], w));
 		return true;
 	case OP_FMADD:
-		putf(&R[I.dst], w, getf(&R[I.a], w) * getf(&R[I.b], w) + getf(&R[I.c], w));
+		set_float(&R[I.dst], w, float_value(&R[I.a], w) * float_value(&R[I.b], w) + float_value(&R[I.c], w));
 		return true;
 	case OP_FCVTU: case OP_FCVTS: case OP_UCVTF: case OP_SCVTF: case OP_FCVTF:
 	case OP_TRUNC: case OP_ZEXT: case OP_SEXT: case OP_PTRCAST: case OP_PTRTU: case OP_UTPTR:
@@ -386,7 +350,7 @@ bool slow_step(Machine &m, const DFunction &fn, uint64_t *R, uint64_t *S, const 
 	}
 	if (I.op >= OP_FCMPORD && I.op <= OP_FCMPUNO) {
 		uint32_t width = (uint32_t) I.imm;
-		R[I.dst] = float_compare(I.op, getf(&R[I.a], width), getf(&R[I.b], width));
+		R[I.dst] = float_compare(I.op, float_value(&R[I.a], width), float_value(&R[I.b], width));
 		return true;
 	}
 	if (I.op >= OP_SETEQ && I.op <= OP_SETNE) {
@@ -688,6 +652,42 @@ uint64_t Runner::run(size_t depth)
 }
 
 } // namespace
+
+// Floating values by width: float, double, and the x87 extended format in
+// the low ten bytes of 128 bits.
+long double float_value(const uint64_t *w, uint32_t width)
+{
+	if (width == 32) {
+		float v;
+		uint32_t bits = (uint32_t) w[0];
+		memcpy(&v, &bits, 4);
+		return v;
+	}
+	if (width == 64) {
+		double v;
+		memcpy(&v, w, 8);
+		return v;
+	}
+	long double v = 0;
+	memcpy(&v, w, 10);
+	return v;
+}
+
+void set_float(uint64_t *w, uint32_t width, long double v)
+{
+	if (width == 32) {
+		float f = (float) v;
+		uint32_t bits;
+		memcpy(&bits, &f, 4);
+		w[0] = bits;
+	} else if (width == 64) {
+		double d = (double) v;
+		memcpy(w, &d, 8);
+	} else {
+		w[0] = w[1] = 0;
+		memcpy(w, &v, 10);
+	}
+}
 
 void Machine::fail(Outcome how, const std::string &text)
 {
