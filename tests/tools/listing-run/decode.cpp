@@ -57,6 +57,19 @@ bool defines(const Insn &insn)
 	}
 }
 
+// A comparison of two constants (left unfolded by -fno-optim) shows no
+// width. Constants are printed at the width of their type, an int's -1 as
+// 0xffffffff and a long's as -1, so two that fit in 32 bits unsigned are
+// taken as ints. A long of 0xffffffff compared with another constant
+// cannot be told from an int's -1 in the listing.
+uint32_t constants_width(const Operand &a, const Operand &b)
+{
+	auto fits = [](const Operand &o) {
+		return o.kind != Kind::constant || (o.number >= 0 && o.number <= 0xffffffffll);
+	};
+	return fits(a) && fits(b) ? 32 : 64;
+}
+
 bool is_shift(Op op)
 {
 	return op == OP_SHL || op == OP_LSR || op == OP_ASR;
@@ -357,6 +370,9 @@ uint32_t Decoder::symbol(const std::string &name)
 		slot = local(UNKNOWN_LOCAL_SIZE);
 	} else {
 		slot = NO_SLOT;
+		auto room = [](const LocalVar &v) {
+			return v.size < 0 ? VARIABLE_LOCAL_SIZE : (uint64_t) v.size;
+		};
 		auto local_of = [&](const LocalVar &v) {
 			// The compiler keeps a const local with a constant initializer
 			// in read-only data, where corvel's stores of the initializer
@@ -366,12 +382,17 @@ uint32_t Decoder::symbol(const std::string &name)
 				return local((uint64_t) v.size, v.address);
 			if (v.is_static)
 				return constant(v.address, 64);
-			return local(v.size < 0 ? VARIABLE_LOCAL_SIZE : (uint64_t) v.size, 0, name);
+			return local(room(v), 0, name);
 		};
+		// Locals of one name in several scopes print alike: one room, as
+		// large as the largest of them, serves them all.
+		const LocalVar *own = nullptr;
 		if (info)
 			for (const auto &v : info->locals)
-				if (v.name == name && slot == NO_SLOT)
-					slot = local_of(v);
+				if (v.name == name && (!own || (own->is_static == v.is_static && room(v) > room(*own))))
+					own = &v;
+		if (own)
+			slot = local_of(*own);
 		if (slot == NO_SLOT) {
 			auto global = object.symbols.find(name);
 			uint32_t callee = find_function(m, name);
@@ -568,7 +589,7 @@ void Decoder::instruction(const Insn &insn, DInsn &d)
 	case Shape::compare: {
 		uint32_t w = std::max(inference.width_of(f, insn.src[0]), inference.width_of(f, insn.src[1]));
 		if (!w)
-			w = 64;
+			w = constants_width(insn.src[0], insn.src[1]);
 		d.dst = reg(insn.target);
 		d.a = operand(insn.src[0], w);
 		d.b = operand(insn.src[1], w);
