@@ -1,21 +1,25 @@
 #!/usr/bin/env bash
-# Indexes a generated tree in one `refbank add` and with gtags on the same
-# tree: many source files, each including a few hundred guarded headers
-# (tests/lit/refbank/Inputs/gen-tree.py). Prints the wall-clock time and the
-# peak memory of each, and those of refbank on each of the first five files
-# alone: the peak of the whole add should stay near the largest of a file.
+# Indexes a generated tree with `refbank add` and with gtags on the same tree:
+# many source files, each including a few hundred guarded headers and
+# defining names of its own (tests/lit/refbank/Inputs/gen-tree.py). One add
+# each over the first 100, 500 and all files prints the wall-clock time, the
+# time per file and the peak memory, next to the largest peak of a file of
+# the tree indexed alone (every file of the first 100): the peak of an add
+# should stay near that, and the time per file should not grow with the
+# number of files.
 #
-# usage: bench/refbank-tree.sh [FILES HEADERS PER_FILE DECLS]
-#   defaults: 200 files, 1000 headers, 600 included by each, 20 extra
-#   declarations per header
+# usage: bench/refbank-tree.sh [FILES HEADERS PER_FILE DECLS LOCALS]
+#   defaults: 2000 files, 300 headers, 200 included by each, 10 extra
+#   declarations per header, 50 static functions of its own per file
 #   BUILD_DIR  build directory (default: build-bench in the repository)
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/.." && pwd)
-files=${1:-200}
-headers=${2:-1000}
-per_file=${3:-600}
-decls=${4:-20}
+files=${1:-2000}
+headers=${2:-300}
+per_file=${3:-200}
+decls=${4:-10}
+locals=${5:-50}
 build=${BUILD_DIR:-$root/build-bench}
 
 if ! command -v gtags >/dev/null 2>&1; then
@@ -29,22 +33,35 @@ refbank=$build/refbank
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-python3 "$root/tests/lit/refbank/Inputs/gen-tree.py" "$work/tree" "$files" "$headers" "$per_file" "$decls"
+python3 "$root/tests/lit/refbank/Inputs/gen-tree.py" "$work/tree" "$files" "$headers" "$per_file" \
+	"$decls" "$locals"
 cp -r "$work/tree" "$work/gtags"
+(cd "$work/tree" && ls src | sort -V | sed 's|^|src/|') > "$work/sources"
 
-measure() {   # label, directory, command...
-	local label=$1 dir=$2
-	shift 2
+measure() {   # directory, command...: sets seconds and peak (KiB)
+	local dir=$1
+	shift
 	(cd "$dir" && /usr/bin/time -o "$work/measure.time" -f '%e %M' "$@" >/dev/null 2>&1)
 	read -r seconds peak < "$work/measure.time"
-	echo "$label: ${seconds}s, peak ${peak} KiB"
 }
 
-for i in 0 1 2 3 4; do
-	[[ -e $work/tree/src/f$i.c ]] || break
-	measure "refbank add, src/f$i.c alone" "$work/tree" "$refbank" -D "$work/one.sqlite" add -nostdinc -I include "src/f$i.c"
+largest=0
+for source in $(head -100 "$work/sources"); do
+	rm -f "$work"/alone.sqlite*
+	measure "$work/tree" "$refbank" -D "$work/alone.sqlite" add -nostdinc -I include "$source"
+	(( peak > largest )) && largest=$peak
 done
-measure "refbank add, $files files" "$work/tree" sh -c "exec '$refbank' add -nostdinc -I include src/*.c"
-echo "rows stored: $(sqlite3 "$work/tree/refbank.sqlite" 'SELECT count(*) FROM refbank')," \
-	"files: $(sqlite3 "$work/tree/refbank.sqlite" 'SELECT count(*) FROM file')"
-measure "gtags" "$work/gtags" gtags
+echo "largest peak of a file alone (first 100 files): $largest KiB"
+
+for count in 100 500 "$files"; do
+	(( count > files )) && continue
+	head -"$count" "$work/sources" > "$work/list"
+	measure "$work/tree" sh -c "exec '$refbank' -D '$work/n$count.sqlite' add -nostdinc -I include \$(cat '$work/list')"
+	ms=$(echo "scale=1; $seconds * 1000 / $count" | bc)
+	echo "refbank add, $count files: ${seconds}s, ${ms} ms per file, peak $peak KiB" \
+		"(largest alone + $(( (peak - largest) / 1024 )) MiB)," \
+		"rows $(sqlite3 "$work/n$count.sqlite" 'SELECT count(*) FROM refbank')"
+done
+measure "$work/gtags" gtags
+echo "gtags, $files files: ${seconds}s, $(echo "scale=1; $seconds * 1000 / $files" | bc) ms per file, peak $peak KiB"
+echo "goals: each add's peak within largest alone + 64 MiB; time per file not growing with the files"

@@ -657,6 +657,11 @@ int inline_function_call(expression *call, symbol *function)
 	if (!fn || call->not_inlined)
 		return 0;
 	if (!fn->inline_body) {
+		// A later definition without inline completes an inline
+		// declaration: it kept no body to copy, and the call stays a call
+		// to the function it defines.
+		if (fn->statement)
+			return 0;
 		corvel_error(fn->pos, "marked inline, but without a definition");
 		return 0;
 	}

@@ -107,7 +107,8 @@ static void print_separator(position next, bool end_of_output)
 static void print_tokens(token *tokens, position end)
 {
 	for (token *tok = tokens; tok != &eof_token_entry; tok = tok->next) {
-		fputs(show_token(tok), stdout);
+		std::string_view text = show_token_text(tok);
+		fwrite(text.data(), 1, text.size(), stdout);
 		token *next = tok->next;
 		if (next == &eof_token_entry) {
 			print_separator(end, true);
@@ -161,12 +162,20 @@ static int open_source(const char *name)
 		die("error: cannot open %s: %s", name, strerror(errno));
 	}
 	struct stat info;
+	const char *refusal = nullptr;
 	if (fstat(fd, &info) < 0)
-		die("error: cannot open %s: %s", name, strerror(errno));
-	if (S_ISDIR(info.st_mode))
-		die("error: cannot open %s: %s", name, strerror(EISDIR));
-	if (!S_ISREG(info.st_mode))
-		die("error: cannot open %s: %s", name, "not a regular file");
+		refusal = strerror(errno);
+	else if (S_ISDIR(info.st_mode))
+		refusal = strerror(EISDIR);
+	// A pipe (a FIFO, process substitution, /dev/stdin on a pipe) is read
+	// to its end like "-"; a device may never end.
+	else if (!S_ISREG(info.st_mode) && !S_ISFIFO(info.st_mode) && !S_ISSOCK(info.st_mode))
+		refusal = "not a regular file";
+	if (refusal) {
+		// A run that goes on after the fatal error must not keep it open.
+		close(fd);
+		die("error: cannot open %s: %s", name, refusal);
+	}
 	return fd;
 }
 
@@ -233,11 +242,40 @@ static void read_command_line(int argc, char **argv, string_list *files)
 	handle_switch_finalize();
 }
 
-static void open_output()
+// Opening the output empties it, so an output that is one of the inputs
+// (the same file under any name) is refused before it is opened. The inputs
+// are the source files ("-" is standard input) and the -include and
+// -imacros files, which are looked for first where they are named.
+static void refuse_input_as_output(const string_list &files)
+{
+	struct stat output;
+	if (stat(outfile, &output) != 0)
+		return;
+	auto refuse_if_same = [&](const char *name) {
+		bool standard_input = !strcmp(name, "-");
+		struct stat input;
+		if ((standard_input ? fstat(0, &input) : stat(name, &input)) != 0)
+			return;
+		if (input.st_dev != output.st_dev || input.st_ino != output.st_ino)
+			return;
+		if (standard_input)
+			die("error: output file %s is the standard input", outfile);
+		die("error: output file %s is the input file %s", outfile, name);
+	};
+	for (const char *name : files)
+		refuse_if_same(name);
+	for (int i = 0; i < cmdline_include_nr; i++)
+		refuse_if_same(cmdline_include[i]);
+}
+
+static void open_output(const string_list &files)
 {
 	if (dump_macro_defs || preprocess_only)
 		do_output = 1;
-	if (do_output && outfile && strcmp(outfile, "-") != 0 && !freopen(outfile, "w", stdout))
+	if (!do_output || !outfile || !strcmp(outfile, "-"))
+		return;
+	refuse_input_as_output(files);
+	if (!freopen(outfile, "w", stdout))
 		die("error: cannot open %s: %s", outfile, strerror(errno));
 }
 
@@ -268,7 +306,7 @@ symbol_list corvel_initialize(int argc, char **argv, string_list *files)
 	init_symbols();
 	target_config(MACH_ARM64);
 	read_command_line(argc, argv, files);
-	open_output();
+	open_output(*files);
 	if (fdump_ir == 0)
 		fdump_ir = 16;
 	target_init();

@@ -35,12 +35,18 @@ symbol_list corvel(const char *name);
 // what the start-up made; `corvel_drop_file`, after a file's symbols were
 // used, gives back everything the file made and puts every record of the
 // start-up back as it was, so the next file is read exactly as if it were
-// the first. What holds for the whole run stays: the identifiers, the
-// diagnostics' limits and error bits, __COUNTER__, and which files need no
-// second reading. Symbol lists of dropped files, and positions in their
-// streams, are gone, and so is the IR of its functions.
+// the first. What holds for the whole run stays: the identifiers of the
+// start-up, the diagnostics' limits and error bits, __COUNTER__, and which
+// files need no second reading. Symbol lists of dropped files, positions in
+// their streams and identifiers that they made are gone, and so is the IR
+// of its functions.
 void corvel_keep_startup();
 void corvel_drop_file();
+// A program that goes on after a fatal error (its `fatal_hook` unwinds back
+// to it) calls this before `corvel_drop_file`: it ends what the cut-short
+// reading left open (scopes, nesting counters, tainted macro names, the
+// descriptor being scanned), so that the next file is read as the first.
+void corvel_abandon_file();
 
 // Installs the hooks by which the lower stages reach the higher ones (the
 // #if expression, constant values in type layout, the parser's keywords,

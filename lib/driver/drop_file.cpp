@@ -8,6 +8,12 @@
 // list nodes, macro uses) is undone by writing the copy back. Pointers from
 // outside the allocators into the file's records (identifier chains, the
 // builtin scope, the stream table, the include path) are put back too.
+//
+// The identifiers a file made go with it, so that neither the memory of the
+// identifier table nor the length of its chains grows with the files of a
+// run; those of the start-up stay.
+#include <unistd.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
@@ -16,18 +22,20 @@
 
 namespace {
 
-// Every allocator a source file allocates from. Identifiers are not in it:
-// they stay interned for the rest of the run.
+// Every allocator a source file allocates from.
 allocator *const dropped_allocators[] = {
 	&ptr_list_allocator, &token_allocator,     &context_allocator,   &symbol_allocator,
 	&string_allocator,   &scope_allocator,     &bytes_allocator,     &expression_allocator,
-	&statement_allocator, &asmop_allocator,    &type_expr_map_allocator,
+	&statement_allocator, &asmop_allocator,    &type_expr_map_allocator, &ident_allocator,
 };
 constexpr size_t DROPPED_ALLOCATORS = std::size(dropped_allocators);
 
-// An identifier that had symbols or flags after the start-up.
+// An identifier of the start-up as the start-up left it. Not all of them
+// lie in the identifier allocator's chunks (the static ones, names too long
+// for a chunk), so each is put back on its own.
 struct ident_binding {
 	ident *id;
+	ident *hash_next;
 	symbol *symbols;
 	uint8_t flags;
 };
@@ -37,6 +45,10 @@ struct startup_state {
 	allocator_mark marks[DROPPED_ALLOCATORS];
 	ident_binding *bindings;
 	size_t binding_count;
+	// Each chain's first and last identifier of the start-up; a chain grows
+	// only at its end, so what follows the last one the file made.
+	ident *chain_heads[IDENT_HASH_SIZE];
+	ident *chain_tails[IDENT_HASH_SIZE];
 	scope builtin_scope;
 	ident_list macros;
 	symbol_list restricted, fouled;
@@ -53,24 +65,28 @@ void save_bindings()
 	size_t count = 0;
 	for (ident *chain : ident_hash_table)
 		for (ident *id = chain; id; id = id->hash_next)
-			count += id->symbols || id->flags;
+			count++;
 	startup.bindings = static_cast<ident_binding *>(malloc(count * sizeof(ident_binding) + 1));
 	if (!startup.bindings)
 		die("out of memory");
 	size_t n = 0;
-	for (ident *chain : ident_hash_table)
-		for (ident *id = chain; id; id = id->hash_next)
-			if (id->symbols || id->flags)
-				startup.bindings[n++] = { id, id->symbols, id->flags };
+	for (unsigned chain = 0; chain < IDENT_HASH_SIZE; chain++) {
+		startup.chain_heads[chain] = ident_hash_table[chain];
+		startup.chain_tails[chain] = nullptr;
+		for (ident *id = ident_hash_table[chain]; id; id = id->hash_next) {
+			startup.bindings[n++] = { id, id->hash_next, id->symbols, id->flags };
+			startup.chain_tails[chain] = id;
+		}
+	}
 	startup.binding_count = n;
 }
 
-// Every symbol the file bound is out of its identifier's chain afterwards:
-// the file's scope ends, and every identifier's chain and flags are put back
-// as the start-up left them. All identifiers are visited, not only those of
-// the scopes: a file ended by a fatal error can leave a symbol bound that
+// The file's scope ends, and every identifier is put back as the start-up
+// left it: its chain, its symbols and its flags. This holds whatever scopes
+// the file left: a file ended by a fatal error can leave a symbol bound that
 // no scope holds yet, and its identifier would keep pointing into the
-// dropped memory.
+// dropped memory. The identifiers the file made are cut off their chains;
+// their records go with the identifier allocator's chunks.
 void unbind_file_symbols()
 {
 	corvel_assert(block_scope == file_scope && function_scope == file_scope && !label_scope,
@@ -78,14 +94,20 @@ void unbind_file_symbols()
 	if (file_scope != &builtin_scope_record)
 		close_file_scope();
 	block_scope = function_scope = file_scope = &builtin_scope_record;
-	for (ident *chain : ident_hash_table)
-		for (ident *id = chain; id; id = id->hash_next) {
-			id->symbols = nullptr;
-			id->flags = 0;
+	for (unsigned chain = 0; chain < IDENT_HASH_SIZE; chain++) {
+		ident *last = startup.chain_tails[chain];
+		for (ident *id = last ? last->hash_next : ident_hash_table[chain]; id;) {
+			ident *next = id->hash_next;
+			release_ident_block(id);
+			id = next;
 		}
+	}
+	memcpy(ident_hash_table, startup.chain_heads, sizeof ident_hash_table);
 	for (size_t i = 0; i < startup.binding_count; i++) {
-		startup.bindings[i].id->symbols = startup.bindings[i].symbols;
-		startup.bindings[i].id->flags = startup.bindings[i].flags;
+		const ident_binding &saved = startup.bindings[i];
+		saved.id->hash_next = saved.hash_next;
+		saved.id->symbols = saved.symbols;
+		saved.id->flags = saved.flags;
 	}
 }
 
@@ -133,4 +155,40 @@ void corvel_drop_file()
 	restore_include_path(&startup.include_path);
 	for (size_t i = 0; i < DROPPED_ALLOCATORS; i++)
 		return_to_mark(dropped_allocators[i], &startup.marks[i]);
+}
+
+void corvel_abandon_file()
+{
+	// The descriptor of a file whose scanning a fatal error cut short; its
+	// reader's frame is gone, and a long run would run out of descriptors.
+	// Standard input stays open, as after any reading of "-".
+	if (scanning_fd > 0)
+		close(scanning_fd);
+	scanning_fd = -1;
+	while (block_scope != file_scope && block_scope != &builtin_scope_record)
+		pop_block_scope();
+	while (label_scope)
+		pop_label_scope();
+	function_scope = file_scope;
+	for (ident *chain : ident_hash_table)
+		for (ident *id = chain; id; id = id->hash_next)
+			id->flags &= ~IDENT_TAINTED;
+
+	parse_nesting = 0;
+	parse_reach = 0;
+	examine_depth = 0;
+	tag_nesting = 0;
+	expansion_depth = 0;
+	reported_depth = false;
+	list_walks = 0;
+	kept_error = false;
+	silent_folding = false;
+	include_level = 0;
+	false_nesting = 0;
+	expanding = 0;
+	preprocessing = 0;
+	current_function = nullptr;
+	function_symbol_list = nullptr;
+	label_address_list = symbol_list{};
+	computed_goto_list = statement_list{};
 }

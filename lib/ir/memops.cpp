@@ -76,8 +76,9 @@ int memop_overlap(const instruction *a, const instruction *b, int local)
 		if (b->mem_address == a->mem_address) {
 			if (b->offset == a->offset && b->size == a->size)
 				return 1;
-			int64_t a_start = a->offset * bits_in_char, b_start = b->offset * bits_in_char;
-			int64_t a_end = a_start + a->size, b_end = b_start + b->size;
+			// Offsets span the whole 64 bits: in bits they need more.
+			__int128 a_start = __int128(a->offset) * bits_in_char, b_start = __int128(b->offset) * bits_in_char;
+			__int128 a_end = a_start + a->size, b_end = b_start + b->size;
 			return a_end <= b_start || b_end <= a_start ? 0 : -1;
 		}
 		if (local)

@@ -135,19 +135,50 @@ uint32_t variable_size(const symbol *sym)
 	return sym->bit_size > 0 ? uint32_t(sym->bit_size) : 0;
 }
 
-// All of a variable's loads and stores lie in bb. A load before the first
-// store reads UNDEF, even when bb loops to itself and a later round would
-// find the last round's value: every run through bb reads the variable
-// before any store the first time round, and that first read of an
-// uninitialized variable whose address is never taken already makes the
-// value indeterminate. Only the last store can go: an earlier one may feed
-// a load that stays (of another size, offset or kind).
-void rewrite_single_block(basic_block *bb, pseudo_t p)
+// Every live load and store through a symbol pseudo, grouped by the pseudo
+// and in block order within each group: found in one walk over the
+// function, so that a variable's single-block rewrite visits its own
+// accesses and not its whole block. A block of thousands of variables would
+// otherwise be walked once per variable. Deciding the variables kills
+// accesses but never makes new ones, so the groups hold every access that
+// is still live when a variable's turn comes.
+struct access {
+	int32_t number;   // the symbol pseudo's
+	uint32_t order;   // in the walk
+	instruction *insn;
+};
+std::vector<access> accesses;
+
+bool by_pseudo(const access &a, const access &b) { return a.number < b.number; }
+
+void collect_accesses(entrypoint *ep)
 {
+	accesses.clear();
+	for (basic_block *bb : ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->bb && (insn->opcode == OP_LOAD || insn->opcode == OP_STORE) && insn->mem_address &&
+			    insn->mem_address->type == PSEUDO_SYM)
+				accesses.push_back({ insn->mem_address->number, uint32_t(accesses.size()), insn });
+	std::sort(accesses.begin(), accesses.end(), [](const access &a, const access &b) {
+		return a.number != b.number ? a.number < b.number : a.order < b.order;
+	});
+}
+
+// All of a variable's loads and stores lie in one block. A load before the
+// first store reads UNDEF, even when the block loops to itself and a later
+// round would find the last round's value: every run through the block
+// reads the variable before any store the first time round, and that first
+// read of an uninitialized variable whose address is never taken already
+// makes the value indeterminate. Only the last store can go: an earlier one
+// may feed a load that stays (of another size, offset or kind).
+void rewrite_single_block(pseudo_t p)
+{
+	auto [first, last] = std::equal_range(accesses.begin(), accesses.end(), access{ p->number, 0, nullptr }, by_pseudo);
 	instruction *last_store = nullptr;
 	bool removable = false;
-	for (instruction *insn : bb->insns) {
-		if (!insn->bb || (insn->opcode != OP_LOAD && insn->opcode != OP_STORE) || insn->mem_address != p)
+	for (auto it = first; it != last; ++it) {
+		instruction *insn = it->insn;
+		if (!insn->bb || insn->mem_address != p)
 			continue;
 		if (insn->opcode == OP_STORE) {
 			last_store = insn;
@@ -231,7 +262,7 @@ void decide_variable(entrypoint *ep, pseudo_t p)
 	}
 	if (one_block && only_block) {
 		free_all(&defining);
-		rewrite_single_block(only_block, p);
+		rewrite_single_block(p);
 		return;
 	}
 	if (!whole) {
@@ -377,10 +408,12 @@ void promote_locals_to_ssa(entrypoint *ep)
 	renamed.clear();
 	phis_to_place.clear();
 
+	collect_accesses(ep);
 	begin_dead_store_removal(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
 	end_dead_store_removal();
+	accesses.clear();
 	place_variable_phis();
 	rename_variables(ep);
 	add_phi_sources();

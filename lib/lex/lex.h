@@ -3,6 +3,8 @@
 // and functions of one source file.
 #pragma once
 
+#include <string_view>
+
 #include "basic/basic.h"
 
 // ---------------------------------------------------------------------------
@@ -145,9 +147,16 @@ enum : int { MAX_NUMBER_LENGTH = 4095, MAX_STRING_LENGTH = 8191, MAX_IDENT_SCAN 
 
 token *tokenize(const position *include_pos, const char *name, int fd, token *end_token,
                 const char **next_path);
+// The descriptor `tokenize` is reading, -1 between readings: a fatal error
+// in the middle leaves it open to whoever goes on after it.
+extern int scanning_fd;
 token *tokenize_buffer(const char *text, unsigned long length, token **end_token);
 ident *built_in_ident(const char *name);
 ident *lookup_ident(const char *name, size_t length);
+// An identifier is forgotten with the file that made it: its record goes
+// with the identifier allocator's chunks, except for a name too long for
+// one, whose block of its own this gives back.
+void release_ident_block(ident *id);
 void insert_static_ident(ident *record);
 token *token_for_ident(int stream, ident *id);
 int hex_digit_value(int c);
@@ -200,3 +209,7 @@ const char *show_ident(const ident *id);
 const char *show_string(const string_record *s);
 const char *show_token(const token *t);
 const char *quote_token(const token *t);
+// The same texts with their lengths, for output that must keep every byte:
+// a string or character constant may hold a zero byte.
+std::string_view show_token_text(const token *t);
+std::string_view quote_token_text(const token *t);

@@ -75,11 +75,12 @@ public:
 		add(bytes);
 	}
 
-	const char *finish()
+	// The text with its length: a constant's bytes may include zeros.
+	std::string_view finish()
 	{
 		memcpy(buffer_ + used_, closing_.data(), closing_.size());
 		buffer_[used_ + closing_.size()] = '\0';
-		return buffer_;
+		return { buffer_, used_ + closing_.size() };
 	}
 
 private:
@@ -119,7 +120,7 @@ bool is_wide(token_type type)
 }
 
 // A constant as the scanner stored it (escapes as written) between its quotes.
-const char *show_constant(const token *t, std::string_view bytes, char quote)
+std::string_view show_constant(const token *t, std::string_view bytes, char quote)
 {
 	char opening[3] = { 'L', quote, '\0' };
 	char closing[2] = { quote, '\0' };
@@ -131,7 +132,7 @@ const char *show_constant(const token *t, std::string_view bytes, char quote)
 
 // A constant as the # operator renders it: a backslash before each backslash
 // and each double quote; a string's own quotes become backslash-quote.
-const char *quote_constant(const token *t, std::string_view bytes, std::string_view quote)
+std::string_view quote_constant(const token *t, std::string_view bytes, std::string_view quote)
 {
 	bounded_text text(stringified_buffer, sizeof stringified_buffer,
 	                  is_wide(token_type_of(t)) ? "L" : "", quote);
@@ -213,10 +214,10 @@ const char *show_string(const string_record *s)
 		}
 		text.add(piece);
 	}
-	return text.finish();
+	return text.finish().data();
 }
 
-const char *show_token(const token *t)
+std::string_view show_token_text(const token *t)
 {
 	if (!t)
 		return "<no token>";
@@ -258,7 +259,7 @@ const char *show_token(const token *t)
 	}
 }
 
-const char *quote_token(const token *t)
+std::string_view quote_token_text(const token *t)
 {
 	if (!t)
 		return "<no token>";
@@ -282,4 +283,14 @@ const char *quote_token(const token *t)
 	default:
 		return unhandled_type(quote_message_buffer, sizeof quote_message_buffer, t);
 	}
+}
+
+const char *show_token(const token *t)
+{
+	return show_token_text(t).data();
+}
+
+const char *quote_token(const token *t)
+{
+	return quote_token_text(t).data();
 }

@@ -181,12 +181,17 @@ static uint32_t ident_hash(const char *name, size_t length)
 	return hash;
 }
 
+static bool fits_a_chunk(size_t length)
+{
+	return sizeof(ident) + length <= CHUNK_SIZE - sizeof(alloc_blob);
+}
+
 // A record for a name of `length` bytes. Names too long for a chunk of the
 // identifier allocator (only pasting can make them) get a block of their
-// own from the C library; like all identifiers it is never freed.
+// own from the C library.
 static ident *new_ident_record(unsigned length)
 {
-	if (sizeof(ident) + length <= CHUNK_SIZE - sizeof(alloc_blob))
+	if (fits_a_chunk(length))
 		return __alloc_ident(length);
 	void *record = calloc(1, sizeof(ident) + length + 1);
 	if (!record)
@@ -210,6 +215,12 @@ static ident *intern(const char *name, unsigned length, uint32_t hash)
 	*link = id;
 	ident_misses++;
 	return id;
+}
+
+void release_ident_block(ident *id)
+{
+	if (!fits_a_chunk(id->length))
+		free(id);
 }
 
 ident *lookup_ident(const char *name, size_t length)
@@ -611,14 +622,19 @@ static token *scan_stream(scan_state *s, token *after_end, token **end)
 	return begin;
 }
 
+int scanning_fd = -1;
+
 token *tokenize(const position *include_pos, const char *name, int fd, token *end_token,
                 const char **next_path)
 {
+	scanning_fd = fd;
 	int nr = init_stream(include_pos, name, fd, next_path);
 	unsigned char buffer[SCAN_BUFFER_SIZE];
 	scan_state s = start_reader(nr, fd, buffer, 0);
 	token *end;
-	return scan_stream(&s, end_token, &end);
+	token *begin = scan_stream(&s, end_token, &end);
+	scanning_fd = -1;
+	return begin;
 }
 
 token *tokenize_buffer(const char *text, unsigned long length, token **end_token)

@@ -192,11 +192,12 @@ bool collect_arguments(token *name, const token *arglist, macro_argument *args)
 token *stringify(const token *raw, int uses)
 {
 	const token *list = raw ? raw : &eof_token_entry;
-	const char *text = token_sequence_text(const_cast<token *>(list), quote_token);
-	size_t length = strlen(text) + 1;
+	// The text keeps the zero bytes of the constants in it.
+	std::string_view text = token_sequence_text(const_cast<token *>(list), quote_token_text);
+	size_t length = text.size() + 1;
 	string_record *s = __alloc_string(length);
 	s->length = uint32_t(length);
-	memcpy(s->data, text, length);
+	memcpy(s->data, text.data(), length);
 	// Copies of the token share the record.
 	s->immutable = uses > 1;
 	token *t = __alloc_token(0);

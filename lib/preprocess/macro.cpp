@@ -598,9 +598,11 @@ void dump_macro(symbol *sym)
 		case TOKEN_VA_COMMA:
 			putchar(',');
 			break;
-		default:
-			fputs(show_token(t), stdout);
+		default: {
+			std::string_view text = show_token_text(t);
+			fwrite(text.data(), 1, text.size(), stdout);
 			break;
+		}
 		}
 	}
 	putchar('\n');

@@ -4,8 +4,10 @@
 // replaces them silently as long as nothing has used them yet. They are
 // written as directive lines into the pre-buffer, which the command line's
 // -D, -U and -I fill too.
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 
 #include "preprocess/preprocess.h"
 
@@ -187,6 +189,165 @@ void predefine_standard()
 	}
 }
 
+// ---------------------------------------------------------------------------
+// Floating characteristics, as <float.h> spells its limits
+// ---------------------------------------------------------------------------
+
+// A binary floating format: its precision in bits (the leading one
+// included) and the exponents of its normal numbers, written as 0.1xxx
+// (binary) times 2 to the exponent.
+struct float_format {
+	int mant_dig;
+	int min_exp;
+	int max_exp;
+	// Two doubles in one (IBM's long double): the precision of the first.
+	// Its largest value has the first double rounded to nearest, and its
+	// epsilon is the smallest denormal.
+	int pair_head_bits;
+};
+
+// mant_dig, min_exp, max_exp, pair_head_bits
+constexpr float_format ieee_single = { 24, -125, 128, 0 };
+constexpr float_format ieee_double = { 53, -1021, 1024, 0 };
+constexpr float_format ieee_quad = { 113, -16381, 16384, 0 };
+constexpr float_format x87_extended = { 64, -16381, 16384, 0 };
+// The 68881's extended format also keeps its integer bit at the least
+// exponent, which reaches one lower.
+constexpr float_format m68k_extended = { 64, -16382, 16384, 0 };
+constexpr float_format ibm_double_double = { 106, -968, 1024, 53 };
+
+bool is_x86(const target_desc *target)
+{
+	return target->machine == MACH_I386 || target->machine == MACH_X86_64;
+}
+
+// long double has the target's size: 64 bits is a double; otherwise the
+// machine's extended format (x86 stores the 80-bit x87 format in 96 or 128
+// bits, m68k in 96) or its 128-bit format.
+const float_format &long_double_format()
+{
+	if (bits_in_longdouble <= bits_in_double)
+		return ieee_double;
+	if (is_x86(arch_target))
+		return x87_extended;
+	if (arch_target->machine == MACH_M68K)
+		return m68k_extended;
+	if (arch_target->machine == MACH_PPC32 || arch_target->machine == MACH_PPC64)
+		return ibm_double_double;
+	return ieee_quad;
+}
+
+const double log10_2 = 0.30102999566398119521;
+
+// Decimal digits that tell every value of the format apart.
+int decimal_digits(const float_format &f)
+{
+	return int(std::ceil(1 + f.mant_dig * log10_2));
+}
+
+long_double power_of_two(int exponent)
+{
+	char text[32];
+	snprintf(text, sizeof text, "0x1p%d", exponent);
+	return parse_long_double(text, nullptr);
+}
+
+// Exact in binary128 for every format above.
+long_double largest_value(const float_format &f)
+{
+	// (1 - 2^-p) * 2^max_exp, halved on the way: 2^16384 has no binary128.
+	long_double half = power_of_two(f.max_exp - 1) - power_of_two(f.max_exp - 1 - f.mant_dig);
+	if (f.pair_head_bits)
+		half -= power_of_two(f.max_exp - 2 - f.pair_head_bits);
+	return half * 2;
+}
+
+// The value to `digits` significant digits, as "d.ddde+x": no padding of
+// the exponent.
+void format_limit(char *buffer, size_t size, long_double value, int digits)
+{
+	char format[16];
+	snprintf(format, sizeof format, "%%.%dQe", digits - 1);
+	format_long_double(buffer, size, format, value);
+	char *exponent = strchr(buffer, 'e');
+	if (!exponent || !exponent[1])
+		return;
+	char *digit = exponent + 2;
+	char *first = digit;
+	while (*first == '0' && first[1])
+		first++;
+	memmove(digit, first, strlen(first) + 1);
+}
+
+// A type's family: how its constants are spelled.
+struct float_family {
+	const char *prefix;
+	const char *value_format;   // %s: the decimal text
+};
+
+// A weak definition of a value of more than one token runs from the
+// pre-buffer, as the signed minimums do.
+void predefine_int_limit(const char *prefix, const char *what, int value)
+{
+	char name[MACRO_NAME_SIZE];
+	snprintf(name, sizeof name, "__%s_%s__", prefix, what);
+	if (value < 0)
+		add_pre_buffer("#weak_define %s (%d)\n", name, value);
+	else
+		predefine(name, 1, "%d", value);
+}
+
+void predefine_float_limit(const float_family &family, const char *what, long_double value, int digits)
+{
+	char name[MACRO_NAME_SIZE];
+	char number[64], text[96];
+	snprintf(name, sizeof name, "__%s_%s__", family.prefix, what);
+	format_limit(number, sizeof number, value, digits);
+	snprintf(text, sizeof text, family.value_format, number);
+	if (strchr(text, '('))
+		add_pre_buffer("#weak_define %s %s\n", name, text);
+	else
+		predefine(name, 1, "%s", text);
+}
+
+// `digits`: every limit is written with as many digits as the widest
+// floating type needs, so that each one reads back as itself in any type.
+void predefine_float_family(const float_family &family, const float_format &f, int digits)
+{
+	long_double smallest = power_of_two(f.min_exp - 1);
+	long_double denormal = power_of_two(f.min_exp - f.mant_dig);
+	long_double epsilon = f.pair_head_bits ? denormal : power_of_two(1 - f.mant_dig);
+	predefine_int_limit(family.prefix, "MANT_DIG", f.mant_dig);
+	predefine_int_limit(family.prefix, "DIG", int(std::floor((f.mant_dig - 1) * log10_2)));
+	predefine_int_limit(family.prefix, "MIN_EXP", f.min_exp);
+	predefine_int_limit(family.prefix, "MIN_10_EXP", int(std::ceil((f.min_exp - 1) * log10_2)));
+	predefine_int_limit(family.prefix, "MAX_EXP", f.max_exp);
+	predefine_int_limit(family.prefix, "MAX_10_EXP", int(std::floor(f.max_exp * log10_2)));
+	predefine_int_limit(family.prefix, "DECIMAL_DIG", decimal_digits(f));
+	predefine_float_limit(family, "MAX", largest_value(f), digits);
+	predefine_float_limit(family, "MIN", smallest, digits);
+	predefine_float_limit(family, "EPSILON", epsilon, digits);
+	predefine_float_limit(family, "DENORM_MIN", denormal, digits);
+	predefine_int_limit(family.prefix, "HAS_DENORM", 1);
+	predefine_int_limit(family.prefix, "HAS_INFINITY", 1);
+	predefine_int_limit(family.prefix, "HAS_QUIET_NAN", 1);
+}
+
+void predefine_float_limits()
+{
+	const float_format &ldbl = long_double_format();
+	// x86 also has __float128, the widest type there.
+	int digits = decimal_digits(is_x86(arch_target) ? ieee_quad : ldbl);
+	// The x87 and the 68881 compute float and double in their own format.
+	bool extended_evaluation = arch_target->machine == MACH_I386 || arch_target->machine == MACH_M68K;
+	predefine("__FLT_EVAL_METHOD__", 1, "%d", extended_evaluation ? 2 : 0);
+	predefine("__FLT_RADIX__", 1, "2");
+	predefine_float_family({ "FLT", "%sF" }, ieee_single, digits);
+	predefine_float_family({ "DBL", "((double)%sL)" }, ieee_double, digits);
+	predefine_float_family({ "LDBL", "%sL" }, ldbl, digits);
+	predefine("__DECIMAL_DIG__", 1, "%d", decimal_digits(ldbl));
+}
+
 void predefine_sizes()
 {
 	predefine("__CHAR_BIT__", 1, "%d", bits_in_char);
@@ -201,6 +362,7 @@ void predefine_sizes()
 	predefine("__SIZEOF_LONG_DOUBLE__", 1, "%d", bits_in_longdouble / 8);
 	if (arch_target->has_int128)
 		predefine("__SIZEOF_INT128__", 1, "16");
+	predefine_float_limits();
 }
 
 void predefine_memory_model()

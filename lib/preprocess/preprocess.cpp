@@ -305,16 +305,16 @@ int handle_nondirective(int, token **, token *directive)
 	return 1;
 }
 
-const char *token_sequence_text(token *list, const char *(*spell)(const token *))
+std::string_view token_sequence_text(token *list, std::string_view (*spell)(const token *))
 {
 	if (!list)
 		return "<none>";
 	size_t used = 0;
 	sequence_buffer[0] = '\0';
 	for (token *t = list; t != &eof_token_entry; t = t->next) {
-		const char *text = spell(t);
+		std::string_view text = spell(t);
 		size_t blank = t != list && t->pos.whitespace;
-		size_t length = strlen(text);
+		size_t length = text.size();
 		// The piece and the terminator must fit.
 		if (used + blank + length >= sizeof sequence_buffer) {
 			corvel_error(t->pos, "too long token expansion");
@@ -322,14 +322,14 @@ const char *token_sequence_text(token *list, const char *(*spell)(const token *)
 		}
 		if (blank)
 			sequence_buffer[used++] = ' ';
-		memcpy(sequence_buffer + used, text, length);
+		memcpy(sequence_buffer + used, text.data(), length);
 		used += length;
 		sequence_buffer[used] = '\0';
 	}
-	return sequence_buffer;
+	return { sequence_buffer, used };
 }
 
 const char *show_token_sequence(token *list)
 {
-	return token_sequence_text(list, show_token);
+	return token_sequence_text(list, show_token_text).data();
 }

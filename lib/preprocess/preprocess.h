@@ -30,7 +30,7 @@ void preprocessor_line(int stream, token **link);
 int handle_nondirective(int stream, token **link, token *directive);
 const char *show_token_sequence(token *list);
 // The same text with every token spelled by `spell` (quote_token for #x).
-const char *token_sequence_text(token *list, const char *(*spell)(const token *));
+std::string_view token_sequence_text(token *list, std::string_view (*spell)(const token *));
 void init_preprocessor();
 // Called by the driver as each source file starts: the file begins from the
 // preprocessor state that start-up left, whatever the files before it left.

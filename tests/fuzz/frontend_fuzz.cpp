@@ -15,8 +15,8 @@
 // back to this file, running the destructors of their guards (which
 // longjmp would skip, leaving e.g. the walker's stack of member walks
 // pointing into dead frames), and abandon_file then resets what the
-// half-read file left behind: its open block and label scopes, the nesting
-// counters, tainted macro names and open descriptors.
+// half-read file left behind (corvel_abandon_file: its open block and label
+// scopes, the nesting counters, tainted macro names) and open descriptors.
 //
 // The diagnostics go to a buffer: a message that only a fault of the
 // library prints (IR validation, the optimizer's round limit, the CSE
@@ -340,42 +340,14 @@ void close_descriptors_from(int first)
 	closedir(dir);
 }
 
-void untaint_identifiers()
-{
-	for (ident *chain : ident_hash_table)
-		for (ident *id = chain; id; id = id->hash_next)
-			id->flags &= ~IDENT_TAINTED;
-}
-
-// After a fatal error: what the unwinding left of the half-read file.
+// After a fatal error: what the unwinding left of the half-read file. The
+// library ends the reading's own state; the walker's is reset here, and any
+// descriptor the reading still holds is closed.
 void abandon_file(int first_descriptor)
 {
+	corvel_abandon_file();
 	close_descriptors_from(first_descriptor);
-	while (block_scope != file_scope && block_scope != &builtin_scope_record)
-		pop_block_scope();
-	while (label_scope)
-		pop_label_scope();
-	function_scope = file_scope;
-	untaint_identifiers();
-
-	parse_nesting = 0;
-	parse_reach = 0;
-	examine_depth = 0;
-	tag_nesting = 0;
-	expansion_depth = 0;
-	reported_depth = false;
 	report_depth = 0;
-	list_walks = 0;
-	kept_error = false;
-	silent_folding = false;
-	include_level = 0;
-	false_nesting = 0;
-	expanding = 0;
-	preprocessing = 0;
-	current_function = nullptr;
-	function_symbol_list = nullptr;
-	label_address_list = symbol_list{};
-	computed_goto_list = statement_list{};
 	dissect_ctx = nullptr;
 }
 

@@ -1,5 +1,6 @@
 # lit configuration for corvel's end-to-end fixtures.
 import os
+import subprocess
 import lit.formats
 
 config.name = 'corvel'
@@ -39,3 +40,14 @@ config.substitutions.append(('%check-layering',
                              'python3 ' + os.path.join(repository, 'scripts', 'check-layering')))
 config.substitutions.append(('FileCheck', filecheck))
 config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'
+
+# The host's own C headers (x86-64 Linux, with gcc's directory), for the
+# fixtures that include them; they need the feature host-headers.
+gcc_lib = subprocess.run(['gcc', '-print-libgcc-file-name'], capture_output=True, text=True).stdout.strip()
+gcc_base_dir = os.path.dirname(gcc_lib)
+if os.path.exists(os.path.join(gcc_base_dir, 'include', 'float.h')) and \
+        os.path.isdir('/usr/include/x86_64-linux-gnu'):
+    config.available_features.add('host-headers')
+config.substitutions.append(('%host-headers', '--arch=x86_64 -multiarch-dir x86_64-linux-gnu -gcc-base-dir ' +
+                             gcc_base_dir))
+config.substitutions.append(('%gcc-base-dir', gcc_base_dir))

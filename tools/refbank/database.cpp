@@ -221,10 +221,10 @@ static prepared_statement statements[] = {
 };
 static_assert(std::size(statements) == STMT_COUNT);
 
-
-// A row of the run, collected until the end of the add; its texts are
-// offsets into row_texts, since the front end drops a file's names as soon
-// as the file has been indexed.
+// A row of the file being read, kept until the file is stored; its texts
+// are offsets into row_texts, which grows as rows come. Its file is the
+// stream of its position: file identities are only looked up when the file
+// is stored.
 struct index_row {
 	size_t symbol;
 	size_t context;
@@ -232,7 +232,7 @@ struct index_row {
 	uint32_t context_length;
 	int32_t kind;
 	uint32_t mode;
-	int64_t file;
+	uint32_t stream;
 	uint32_t line;
 	uint32_t column;
 };
@@ -245,9 +245,25 @@ static size_t text_size, text_capacity;
 static const ident *row_context_ident;
 static size_t row_context_offset;
 
-// The file identity of each input stream, -1 when its positions are not indexed.
-static int64_t *stream_file_ids;
-static int synced_streams;
+// What the index makes of an input stream, taken when a report first
+// reaches it: its name under the top directory, null when its positions
+// are not indexed, and its modification time. Its identity in the index is
+// looked up in the transaction that stores the file, since another add may
+// have replaced the file's row since the last one.
+struct stream_file {
+	char *name;
+	int64_t mtime;
+	int64_t id;
+};
+
+static stream_file *stream_files;
+static int synced_streams, stream_files_capacity;
+// A report reached the file being read, so its streams are all synced.
+static bool file_reported;
+
+// Thrown by the fatal hook while a file is read: the unwinding runs the
+// destructors of the walker's guards on its way back to read_file_rows.
+struct file_failure {};
 
 static sqlite3_stmt *stmt(int id) { return statements[id].stmt; }
 
@@ -260,6 +276,12 @@ static void finish_statement(sqlite3_stmt *s)
 {
 	sqlite3_clear_bindings(s);
 	sqlite3_reset(s);
+}
+
+static void run_statement(int id)
+{
+	step_query(stmt(id));
+	sqlite3_reset(stmt(id));
 }
 
 static void *grow_array(void *array, size_t *capacity, size_t needed, size_t element)
@@ -295,6 +317,8 @@ static index_row *new_row()
 	return row;
 }
 
+// Nothing of a file's rows outlives it: the next file, however small,
+// starts from empty buffers.
 static void drop_rows()
 {
 	free(rows);
@@ -343,46 +367,72 @@ static int64_t file_identity(const char *name, int64_t mtime)
 	return created;
 }
 
-static int64_t stream_identity(const stream *s)
+// A file that cannot be stat'ed or resolved now ends the reading of the
+// source file that included it, not the add.
+[[noreturn]] static void stream_failure(const char *what, const char *name)
 {
+	message(0, errno, "%s: %s", what, name);
+	throw file_failure{};
+}
+
+static stream_file stream_entry(const stream *s)
+{
+	stream_file entry = { nullptr, 0, -1 };
 	if (s->fd == -1)
-		return -1;
+		return entry;
 	struct stat info;
 	if (stat(s->name, &info) < 0)
-		message(1, errno, "stat: %s", s->name);
+		stream_failure("stat", s->name);
 	char *real = realpath(s->name, nullptr);
 	if (!real)
-		message(1, errno, "realpath: %s", s->name);
-	int64_t id = -1;
+		stream_failure("realpath", s->name);
 	if (const char *name = name_under_base(real)) {
 		if (index_verbose > 1)
 			message(0, 0, "filename: %s", name);
-		id = file_identity(name, info.st_mtime);
+		entry.name = strdup(name);
+		if (!entry.name)
+			message(1, errno, "strdup");
+		entry.mtime = info.st_mtime;
 	}
 	free(real);
-	return id;
+	return entry;
 }
 
 static void sync_stream_files()
 {
+	file_reported = true;
 	if (synced_streams == input_stream_nr)
 		return;
-	void *grown = realloc(stream_file_ids, sizeof(int64_t) * size_t(input_stream_nr));
-	if (!grown)
-		message(1, errno, "realloc");
-	stream_file_ids = static_cast<int64_t *>(grown);
-	for (int i = synced_streams; i < input_stream_nr; i++)
-		stream_file_ids[i] = stream_identity(&input_streams[i]);
-	synced_streams = input_stream_nr;
+	if (input_stream_nr > stream_files_capacity) {
+		void *grown = realloc(stream_files, sizeof(stream_file) * size_t(input_stream_nr));
+		if (!grown)
+			message(1, errno, "realloc");
+		stream_files = static_cast<stream_file *>(grown);
+		stream_files_capacity = input_stream_nr;
+	}
+	// One by one, so that a failure leaves only whole entries behind.
+	while (synced_streams < input_stream_nr) {
+		stream_files[synced_streams] = stream_entry(&input_streams[synced_streams]);
+		synced_streams++;
+	}
 }
 
-// The identity of the file a position lies in, or -1.
-static int64_t position_file(const position *pos)
+// The streams of a dropped file are gone, and their numbers will be handed
+// out again; those of the start-up stay.
+static void forget_file_streams()
+{
+	while (synced_streams > input_stream_nr)
+		free(stream_files[--synced_streams].name);
+	file_reported = false;
+}
+
+// The stream of a position when its file is indexed, or -1.
+static int position_stream(const position *pos)
 {
 	sync_stream_files();
-	if (pos->stream >= unsigned(synced_streams))
+	if (pos->stream >= unsigned(synced_streams) || !stream_files[pos->stream].name)
 		return -1;
-	return stream_file_ids[pos->stream];
+	return int(pos->stream);
 }
 
 static int in_indexed_scope(const symbol *sym)
@@ -390,7 +440,7 @@ static int in_indexed_scope(const symbol *sym)
 	return include_local_syms || sym->scope == file_scope || sym->scope == global_scope;
 }
 
-static index_row *row_at(unsigned mode, const position *pos, int64_t file)
+static index_row *row_at(unsigned mode, const position *pos, int stream)
 {
 	index_row *row = new_row();
 	const ident *context = dissect_ctx ? dissect_ctx->ident : nullptr;
@@ -403,7 +453,7 @@ static index_row *row_at(unsigned mode, const position *pos, int64_t file)
 		row->context_length = context->length;
 	}
 	row->mode = mode;
-	row->file = file;
+	row->stream = uint32_t(stream);
 	row->line = pos->line;
 	row->column = pos->column;
 	return row;
@@ -411,14 +461,14 @@ static index_row *row_at(unsigned mode, const position *pos, int64_t file)
 
 static void index_symbol(unsigned mode, position *pos, symbol *sym)
 {
-	int64_t file = position_file(pos);
-	if (file < 0 || !in_indexed_scope(sym))
+	int stream = position_stream(pos);
+	if (stream < 0 || !in_indexed_scope(sym))
 		return;
 	if (!sym->ident) {
 		warning(*pos, "empty ident");
 		return;
 	}
-	index_row *row = row_at(mode, pos, file);
+	index_row *row = row_at(mode, pos, stream);
 	row->symbol = keep_text(sym->ident->name, sym->ident->length);
 	row->symbol_length = sym->ident->length;
 	row->kind = sym->dissect_kind;
@@ -429,12 +479,12 @@ static void index_symbol(unsigned mode, position *pos, symbol *sym)
 static void index_member(unsigned mode, position *pos, symbol *sym, symbol *mem)
 {
 	enum { MEMBER_TEXT_MAX = 1023 };
-	int64_t file = position_file(pos);
-	if (file < 0 || !in_indexed_scope(sym))
+	int stream = position_stream(pos);
+	if (stream < 0 || !in_indexed_scope(sym))
 		return;
 	const ident *outer = sym->ident;
 	const ident *inner = mem ? mem->ident : nullptr;
-	index_row *row = row_at(mode, pos, file);
+	index_row *row = row_at(mode, pos, stream);
 	size_t start = outer ? keep_text(outer->name, outer->length) : keep_text("?", 1);
 	keep_text(".", 1);
 	if (inner)
@@ -474,29 +524,91 @@ static void prepare_add_statements()
 		row.stmt = prepare_query(row.sql, SQLITE_PREPARE_PERSISTENT);
 }
 
-// Each file's rows are collected as soon as it has been read; then all it
-// made is dropped, so that a tree is indexed in one run with the memory and
-// the stream numbers of its largest file. Every file is thus indexed as if
-// it were the only one, whatever came before it on the command line.
-static void index_files()
+[[noreturn]] static void unwind_fatal_error()
+{
+	throw file_failure{};
+}
+
+// A source file outside the top directory would give no row at all; it is
+// refused before it is read. One that cannot be resolved is read all the
+// same, so that the front end says what is wrong with it.
+static bool outside_top(const char *name)
+{
+	char *real = realpath(name, nullptr);
+	if (!real)
+		return false;
+	bool outside = !name_under_base(real);
+	free(real);
+	return outside;
+}
+
+// Reads and walks one source file into rows; false after a message when
+// the file is left out. A fatal error of the front end (its message is
+// already out) unwinds to here instead of ending the add.
+static bool read_file_rows(const char *name)
+{
+	if (outside_top(name)) {
+		message(0, 0, "%s: not indexed: outside the top directory %s", name, base_dir);
+		return false;
+	}
+	bool whole = true;
+	fatal_hook = unwind_fatal_error;
+	try {
+		dissect_file(name);
+	} catch (const file_failure &) {
+		corvel_abandon_file();
+		dissect_ctx = nullptr;
+		report_depth = 0;
+		whole = false;
+	}
+	fatal_hook = nullptr;
+	if (!whole)
+		message(0, 0, "%s: not indexed", name);
+	return whole;
+}
+
+// One transaction per file: the identities of its files, with the old rows
+// of those that changed since they were indexed, and all its rows are
+// stored together, or, when the add ends before the commit, not at all.
+// One statement moves the rows, so that the insert keeps its cursors, and
+// with them its place in the index, from one row to the next; rows equal in
+// key to one before them are ignored.
+static void store_file_rows()
+{
+	run_statement(STMT_BEGIN);
+	for (int nr = 0; nr < synced_streams; nr++) {
+		stream_file *file = &stream_files[nr];
+		if (file->name)
+			file->id = file_identity(file->name, file->mtime);
+	}
+	run_statement(STMT_INSERT_ROWS);
+	run_statement(STMT_COMMIT);
+}
+
+// Each file is read, walked and stored on its own; then all it made is
+// dropped, so that a tree is indexed in one run with the memory and the
+// stream numbers of its largest file. Every file is thus indexed as if it
+// were the only one, whatever came before it on the command line. Returns
+// how many files were left out.
+static int index_files()
 {
 	corvel_keep_startup();
 	dissect_start(&index_reporter);
+	int left_out = 0;
 	for (char *name : add_files) {
-		dissect_file(name);
+		if (!read_file_rows(name))
+			left_out++;
+		else if (file_reported)
+			store_file_rows();
 		corvel_drop_file();
-		// The numbers of the dropped streams will be handed out again, and
-		// the names' memory too.
-		if (synced_streams > input_stream_nr)
-			synced_streams = input_stream_nr;
-		row_context_ident = nullptr;
+		forget_file_streams();
+		drop_rows();
 	}
+	return left_out;
 }
 
 // ---------------------------------------------------------------------------
-// The collected rows as a table: one INSERT ... SELECT moves them all, so
-// that the insert keeps its cursors, and with them its place at the end of
-// the index, from one row to the next.
+// The rows of the file being stored as a table, read by one INSERT ... SELECT
 // ---------------------------------------------------------------------------
 
 enum { COLLECTED_CONTEXT, COLLECTED_SYMBOL, COLLECTED_KIND, COLLECTED_MODE,
@@ -581,7 +693,7 @@ static int collected_column(sqlite3_vtab_cursor *base, sqlite3_context *context,
 	case COLLECTED_SYMBOL: result_row_text(context, row->symbol, row->symbol_length); break;
 	case COLLECTED_KIND: sqlite3_result_int64(context, row->kind); break;
 	case COLLECTED_MODE: sqlite3_result_int64(context, row->mode); break;
-	case COLLECTED_FILE: sqlite3_result_int64(context, row->file); break;
+	case COLLECTED_FILE: sqlite3_result_int64(context, stream_files[row->stream].id); break;
 	case COLLECTED_LINE: sqlite3_result_int64(context, row->line); break;
 	case COLLECTED_COLUMN: sqlite3_result_int64(context, row->column); break;
 	}
@@ -613,27 +725,20 @@ static const sqlite3_module collected_module = {
 	nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
 };
 
-void add_run(int, char **)
+int add_run(int, char **)
 {
 	if (sqlite3_create_module(index_db, "refbank_collected", &collected_module, nullptr) != SQLITE_OK)
 		message(1, 0, "unable to create module: %s", sqlite3_errmsg(index_db));
 	prepare_add_statements();
-
-	// The whole add is one transaction, file identities included: an add
-	// that stops early, whatever the reason, leaves the index as it was.
-	step_query(stmt(STMT_BEGIN));
-	index_files();
-	// One statement moves all rows: its cursors stay open from one row to
-	// the next. Rows equal in key to one before them are ignored.
-	step_query(stmt(STMT_INSERT_ROWS));
-	step_query(stmt(STMT_COMMIT));
-
+	int left_out = index_files();
 	for (prepared_statement &row : statements) {
 		sqlite3_finalize(row.stmt);
 		row.stmt = nullptr;
 	}
-	free(stream_file_ids);
-	stream_file_ids = nullptr;
-	synced_streams = 0;
-	drop_rows();
+	while (synced_streams > 0)
+		free(stream_files[--synced_streams].name);
+	free(stream_files);
+	stream_files = nullptr;
+	stream_files_capacity = 0;
+	return left_out ? 1 : 0;
 }

@@ -319,7 +319,7 @@ struct command {
 	const char *name;
 	int open_flags;
 	void (*options)(int argc, char **argv);
-	void (*run)(int argc, char **argv);
+	int (*run)(int argc, char **argv);
 };
 
 // name      open flags                                          options         runner
@@ -394,7 +394,7 @@ int main(int argc, char **argv)
 
 	int readable = access(database_path, R_OK) == 0;
 	open_index(cmd->open_flags, readable);
-	cmd->run(argc - optind, argv + optind);
+	int status = cmd->run(argc - optind, argv + optind);
 	close_index();
-	return 0;
+	return status;
 }

@@ -62,11 +62,12 @@ int step_query(sqlite3_stmt *stmt);
 // The source files of add's compiler command line, filled by corvel_initialize.
 extern string_list add_files;
 
-void add_run(int argc, char **argv);
+// Runners return the exit status; add's is 1 when a file was left out.
+int add_run(int argc, char **argv);
 
 // ---------------------------------------------------------------------------
 // search.cpp: rm and search
 // ---------------------------------------------------------------------------
 
-void rm_run(int argc, char **argv);
-void search_run(int argc, char **argv);
+int rm_run(int argc, char **argv);
+int search_run(int argc, char **argv);

@@ -13,7 +13,7 @@
 // rm
 // ---------------------------------------------------------------------------
 
-void rm_run(int argc, char **argv)
+int rm_run(int argc, char **argv)
 {
 	exec_sql("BEGIN IMMEDIATE");
 	sqlite3_stmt *del = prepare_query("DELETE FROM file WHERE name GLOB @file", 0);
@@ -29,6 +29,7 @@ void rm_run(int argc, char **argv)
 	}
 	sqlite3_finalize(del);
 	exec_sql("COMMIT");
+	return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -215,7 +216,7 @@ static int print_row(void *, int count, char **raw, char **)
 // search
 // ---------------------------------------------------------------------------
 
-void search_run(int, char **)
+int search_run(int, char **)
 {
 	sqlite3_str *sql = sqlite3_str_new(index_db);
 	// Stored names are relative to the top directory; %s opens them from there.
@@ -233,4 +234,5 @@ void search_run(int, char **)
 	}
 	sqlite3_free(sqlite3_str_finish(sql));
 	close_source();
+	return 0;
 }

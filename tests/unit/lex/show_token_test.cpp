@@ -527,4 +527,37 @@ TEST(ShowTokenQuote, OversizedConstantIsCutBetweenEscapes)
 	}
 }
 
+
+// A constant that holds a zero byte is shown whole: the texts come with
+// their lengths, and the -E output and stringification print by length.
+TEST(ShowTokenText, ZeroBytesAreKept)
+{
+	using namespace std::string_view_literals;
+	struct row {
+		const char *what;
+		unsigned type;
+		std::string_view stored;
+		std::string_view shown;
+		std::string_view quoted;
+	};
+	const row rows[] = {
+		// what               type                  stored       shown             quoted
+		{ "string",           TOKEN_STRING,         "x\0y"sv,    "\"x\0y\""sv,      "\\\"x\0y\\\""sv },
+		{ "wide string",      TOKEN_WIDE_STRING,    "\0\0"sv,    "L\"\0\0\""sv,     "L\\\"\0\0\\\""sv },
+		{ "char record",      TOKEN_CHAR,           "a\0\"b"sv,  "'a\0\"b'"sv,      "'a\0\\\"b'"sv },
+		{ "inline char",      TOKEN_CHAR_INLINE_1,  "\0"sv,      "'\0'"sv,         "'\0'"sv },
+		{ "wide inline char", TOKEN_WIDE_CHAR_INLINE_3, "a\0b"sv, "L'a\0b'"sv,      "L'a\0b'"sv },
+	};
+	for (const row &r : rows) {
+		SCOPED_TRACE(r.what);
+		token *t = make_token(r.type, "");
+		if (is_inline(token_type(r.type)))
+			memcpy(t->embedded, r.stored.data(), r.stored.size());
+		else
+			t->string = make_string(r.stored);
+		EXPECT_EQ(show_token_text(t), r.shown);
+		EXPECT_EQ(quote_token_text(t), r.quoted);
+	}
+}
+
 } // namespace
