@@ -44,8 +44,6 @@ timeout 10 ./san $* > san.out 2>/dev/null || exit 1
 gcc -O0 -g -w \$inc -c "\$f" -o prog.o && gcc prog.o -o prog -lm || exit 1
 timeout 10 ./prog $* > expected; status=\$?
 $build/$tool --arch=x86_64 -multiarch-dir x86_64-linux-gnu -gcc-base-dir $libgcc $flags \$inc \\
-	-D__FLT_MAX__=3.40282346638528859811704183484516925e+38F \\
-	-D__DBL_MAX__='((double)1.79769313486231570814527423731704357e+308L)' \\
 	-Wno-one-bit-signed-bitfield "\$f" > listing 2> errors || exit 1
 grep -q ': error: ' errors && exit 1
 timeout 60 $build/tests/listing-run --object prog.o listing $* > got 2> how || exit 1
@@ -85,4 +83,4 @@ if [ -z "$kind" ] || ! (dir=$(mktemp -d) && cp "$program" "$dir" && cd "$dir" &&
 fi
 echo "$0: reducing a difference of kind: $kind"
 cd "$(dirname "$program")"
-creduce --n "$(nproc)" "$wrapper" "$program"
+creduce --n 4 "$wrapper" "$program"

@@ -48,9 +48,6 @@ VARIANTS = {
     'unssa': ('unssa-listing', []),
 }
 CSMITH_INCLUDE = '/usr/include/csmith'
-# csmith's safe-math header spells these; the checker does not predefine them.
-CSMITH_DEFINES = ['-D__FLT_MAX__=3.40282346638528859811704183484516925e+38F',
-                  '-D__DBL_MAX__=((double)1.79769313486231570814527423731704357e+308L)']
 # #pragma pack is not part of the checker's language (only the packed
 # attribute is), so csmith is asked not to write it.
 CSMITH_OPTIONS = '--no-packed-struct'
@@ -231,7 +228,7 @@ def csmith_program(seed, directory, csmith_options):
     # difference shows where it starts. csmith writes one-bit signed
     # bit-fields, which corvel reports as an error unless told not to.
     return Program('csmith-%d' % seed, path, ['1'], ['-I' + CSMITH_INCLUDE],
-                   CSMITH_DEFINES + ['-Wno-one-bit-signed-bitfield'])
+                   ['-Wno-one-bit-signed-bitfield'])
 
 
 def main():
