@@ -63,12 +63,13 @@ def x86_options():
 
 
 class Program:
-    def __init__(self, name, source, args=(), include=(), corvel=()):
+    def __init__(self, name, source, args=(), include=(), corvel=(), generate=None):
         self.name = name               # what reports call it
         self.source = source           # path of the C file
         self.args = list(args)         # program arguments
         self.include = list(include)   # extra -I and -D options for both sides
         self.corvel = list(corvel)     # options for corvel's programs only
+        self.generate = generate       # writes the source first, when set
 
 
 def run(command, timeout, **kw):
@@ -168,6 +169,10 @@ def x86_options_cached():
 
 def timed_check(options, program):
     start = time.monotonic()
+    if program.generate:
+        # In the worker, so that generating a long run's programs is shared
+        # out as their checks are.
+        program.generate()
     results = check_program(options, program)
     return results, time.monotonic() - start
 
@@ -220,15 +225,19 @@ def keep(directory, program, variant, workdir, expected_out, got_out):
 
 def csmith_program(seed, directory, csmith_options):
     path = os.path.join(directory, 'csmith-%d.c' % seed)
-    if not os.path.exists(path):
-        # csmith leaves a platform.info file in its working directory.
+
+    def generate():
+        # csmith leaves a platform.info file in its working directory, one
+        # per seed so that workers do not write the same file.
+        cwd = os.path.join(directory, str(seed))
+        os.makedirs(cwd, exist_ok=True)
         subprocess.run(['csmith', '-s', str(seed), '-o', path] + csmith_options.split(),
-                       stdout=subprocess.DEVNULL, check=True, cwd=directory)
+                       stdout=subprocess.DEVNULL, check=True, cwd=cwd)
     # The hash of every variable is printed (argument 1), so that a
     # difference shows where it starts. csmith writes one-bit signed
     # bit-fields, which corvel reports as an error unless told not to.
     return Program('csmith-%d' % seed, path, ['1'], ['-I' + CSMITH_INCLUDE],
-                   ['-Wno-one-bit-signed-bitfield'])
+                   ['-Wno-one-bit-signed-bitfield'], generate)
 
 
 def main():
