@@ -47,7 +47,7 @@ $build/$tool --arch=x86_64 -multiarch-dir x86_64-linux-gnu -gcc-base-dir $libgcc
 	-Wno-one-bit-signed-bitfield "\$f" > listing 2> errors || exit 1
 grep -q ': error: ' errors && exit 1
 timeout 60 $build/tests/listing-run --object prog.o listing $* > got 2> how || exit 1
-grep -q 'listing-run: unsupported\|listing-run: too long\|rounded constant' how && exit 1
+grep -q 'listing-run: unsupported\|listing-run: too long\|rounded constant\|guessed comparison width' how && exit 1
 case "\$1" in
 trap:*) grep -qF "listing-run: \$1" how ;;
 output) grep -q "listing-run: exit \$status\\\$" how && ! cmp -s expected got ;;

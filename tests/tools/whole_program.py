@@ -24,8 +24,9 @@ Each program and variant ends in one of:
   skipped  the program is outside what the check can judge; the reason is
            counted: corvel reports an error, gcc's build fails or runs too
            long, the run needs what listing-run does not model, the step
-           limit, or a floating constant that the listing prints rounded
-           (only when the outputs differ)
+           limit, or (only when the outputs differ) a floating constant
+           that the listing prints rounded or a comparison of two constants
+           whose width the listing does not show
 
 The exit status is 1 when any run differs, or when --min-compared runs were
 not reached; 0 otherwise.
@@ -98,6 +99,10 @@ def expected(program, workdir):
 
 
 ERROR_LINE = re.compile(r'^[^:\n]+:\d+:\d+: error: (.*?):?$', re.M)
+# What listing-run notes when the listing leaves it to guess, and the
+# reason to skip a run that then differs.
+GUESSES = [('rounded constant', 'floating constant printed rounded'),
+           ('guessed comparison width', 'comparison of two constants of a width not shown')]
 STATUS_LINE = re.compile(r'^listing-run: (exit (-?\d+)|abort|trap: .*|unsupported: .*|too long: .*)$', re.M)
 
 
@@ -127,8 +132,9 @@ def listing_path(workdir, variant):
 
 
 def run_listing(options, program, variant, obj, workdir):
-    """Runs one variant's listing: (how listing-run ended, rounded constant,
-    stdout), or (verdict, detail, None) when it did not end as a program."""
+    """Runs one variant's listing: (how listing-run ended, what the run
+    guessed or None, stdout), or (verdict, detail, None) when it did not end
+    as a program."""
     path = listing_path(workdir, variant)
     ran = run([os.path.join(options.build, 'tests', 'listing-run'), '--object', obj,
                '--step-limit', str(options.step_limit), path] + program.args, RUN_TIMEOUT)
@@ -138,10 +144,14 @@ def run_listing(options, program, variant, obj, workdir):
     status = STATUS_LINE.findall(stderr)
     if ran.returncode or not status:
         return 'differ', 'listing-run fails: ' + stderr[-300:], None
-    return status[-1][0], 'listing-run: note: rounded constant' in stderr, ran.stdout
+    guess = None
+    for note, reason in GUESSES:
+        if 'listing-run: note: ' + note in stderr:
+            guess = reason
+    return status[-1][0], guess, ran.stdout
 
 
-def compare(expected_out, expected_status, outcome, rounded, got_out):
+def compare(expected_out, expected_status, outcome, guess, got_out):
     if outcome.startswith('too long'):
         return 'skipped', 'step limit'
     if outcome.startswith('unsupported'):
@@ -151,8 +161,8 @@ def compare(expected_out, expected_status, outcome, rounded, got_out):
     status = -6 if outcome == 'abort' else int(outcome.split()[1])
     if got_out == expected_out and status == expected_status:
         return 'agree', ''
-    if rounded:
-        return 'skipped', 'floating constant printed rounded'
+    if guess:
+        return 'skipped', guess
     if got_out != expected_out:
         return 'differ', 'output differs'
     return 'differ', 'exit status %d, gcc: %d' % (status, expected_status)
@@ -195,11 +205,11 @@ def check_program(options, program):
             if made[variant]:
                 results.append((variant,) + made[variant])
                 continue
-            outcome, rounded, got = run_listing(options, program, variant, obj, workdir)
+            outcome, guess, got = run_listing(options, program, variant, obj, workdir)
             if got is None:
-                verdict, detail = outcome, rounded
+                verdict, detail = outcome, guess
             else:
-                verdict, detail = compare(out, status, outcome, rounded, got)
+                verdict, detail = compare(out, status, outcome, guess, got)
             if verdict == 'differ' and options.keep:
                 keep(options.keep, program, variant, workdir, out, got)
             results.append((variant, verdict, detail))

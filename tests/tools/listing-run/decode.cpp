@@ -60,14 +60,21 @@ bool defines(const Insn &insn)
 // A comparison of two constants (left unfolded by -fno-optim) shows no
 // width. Constants are printed at the width of their type, an int's -1 as
 // 0xffffffff and a long's as -1, so two that fit in 32 bits unsigned are
-// taken as ints. A long of 0xffffffff compared with another constant
-// cannot be told from an int's -1 in the listing.
-uint32_t constants_width(const Operand &a, const Operand &b)
+// taken as ints. A long's 0xead95259 cannot be told from the int of the
+// same bits, though: where the two readings give different results, the
+// width is a guess (*guessed is set).
+uint32_t constants_width(Op op, const Operand &a, const Operand &b, bool *guessed)
 {
 	auto fits = [](const Operand &o) {
 		return o.kind != Kind::constant || (o.number >= 0 && o.number <= 0xffffffffll);
 	};
-	return fits(a) && fits(b) ? 32 : 64;
+	if (!fits(a) || !fits(b))
+		return 64;
+	if (a.kind == Kind::constant && b.kind == Kind::constant) {
+		uint64_t x = (uint64_t) a.number, y = (uint64_t) b.number;
+		*guessed = integer_compare(op, x, y, 32) != integer_compare(op, x, y, 64);
+	}
+	return 32;
 }
 
 bool is_shift(Op op)
@@ -588,8 +595,11 @@ void Decoder::instruction(const Insn &insn, DInsn &d)
 		return;
 	case Shape::compare: {
 		uint32_t w = std::max(inference.width_of(f, insn.src[0]), inference.width_of(f, insn.src[1]));
+		bool guessed = false;
 		if (!w)
-			w = constants_width(insn.src[0], insn.src[1]);
+			w = constants_width(insn.op, insn.src[0], insn.src[1], &guessed);
+		if (guessed)
+			d.flags |= F_GUESSED | F_SLOW;
 		d.dst = reg(insn.target);
 		d.a = operand(insn.src[0], w);
 		d.b = operand(insn.src[1], w);

@@ -65,6 +65,7 @@ constexpr uint32_t NO_SLOT = 0xffffffff;
 constexpr uint8_t F_SLOW = 1;      // run by slow_step: wide, floating, rare
 constexpr uint8_t F_INEXACT = 2;   // a floating constant that may be rounded
 constexpr uint8_t F_FAULT = 4;     // an OP_BAD that is a fault of the listing
+constexpr uint8_t F_GUESSED = 8;   // a comparison of two constants at a guessed width
 
 struct SwitchTable {
 	std::vector<CaseEntry> cases;    // block fields hold instruction indexes
@@ -127,6 +128,7 @@ struct Machine {
 	std::string message;
 	uint64_t steps_left = 0;
 	bool inexact_constant = false;   // a floating constant printed to 7 digits
+	bool guessed_width = false;      // a comparison of two constants at a guessed width
 	std::vector<std::pair<uint64_t, uint64_t>> heap_blocks; // address, size
 	std::vector<std::string> foreign_code; // what FOREIGN_CODE addresses stand for
 
@@ -165,6 +167,10 @@ uint32_t find_function(const Machine &m, const std::string &name);
 // in the low ten bytes); a set_float of 32 or 64 bits writes one word.
 long double float_value(const uint64_t *words, uint32_t width);
 void set_float(uint64_t *words, uint32_t width, long double v);
+
+// run.cpp: an integer comparison (OP_SETEQ to OP_SETNE) of two values
+// read at a width of at most 64 bits.
+bool integer_compare(Op op, uint64_t x, uint64_t y, uint32_t width);
 
 // run.cpp: runs a function of the program with integer arguments until it
 // returns; the result is its return value (its low 64 bits).

@@ -18,7 +18,10 @@
 //   listing-run: unsupported: MESSAGE   something this tool does not model
 //   listing-run: too long: MESSAGE      the step limit was reached
 // Before it, "listing-run: note: rounded constant" says that a floating
-// constant the run used may have been printed rounded. The exit status is 0
+// constant the run used may have been printed rounded, and "listing-run:
+// note: guessed comparison width" that the run compared two constants at a
+// width the listing does not show, where the other width gives another
+// result. The exit status is 0
 // when the run ended in one of these ways, 2 when the listing or the object
 // could not be read.
 
@@ -90,6 +93,8 @@ int run_main(Machine &m, const std::vector<std::string> &args)
 	fflush(stdout);
 	if (m.inexact_constant)
 		fprintf(stderr, "listing-run: note: rounded constant\n");
+	if (m.guessed_width)
+		fprintf(stderr, "listing-run: note: guessed comparison width\n");
 	if (m.outcome == Outcome::exit)
 		fprintf(stderr, "listing-run: exit %d\n", m.status);
 	else if (m.outcome == Outcome::abort && m.message.empty())

@@ -355,6 +355,8 @@ bool slow_step(Machine &m, const DFunction &fn, uint64_t *R, uint64_t *S, const 
 	}
 	if (I.op >= OP_SETEQ && I.op <= OP_SETNE) {
 		uint32_t width = (uint32_t) I.imm;
+		if (I.flags & F_GUESSED)
+			m.guessed_width = true;
 		if (width > 128) {
 			m.fail(Outcome::unsupported, "comparison of " + std::to_string(width) + " bits");
 			return false;
@@ -652,6 +654,11 @@ uint64_t Runner::run(size_t depth)
 }
 
 } // namespace
+
+bool integer_compare(Op op, uint64_t x, uint64_t y, uint32_t width)
+{
+	return int_compare(op, mask(x, width), mask(y, width), sext(x, width), sext(y, width));
+}
 
 // Floating values by width: float, double, and the x87 extended format in
 // the low ten bytes of 128 bits.
