@@ -171,6 +171,19 @@ enum : uint32_t {
 	SYMBOL_TRANSPARENT_UNION = 1u << 22,
 	SYMBOL_RANK_SHIFT = 23,
 	SYMBOL_RANK_MASK = 7u << 23,
+	// A hidden local that holds the count of an array whose size is
+	// computed at run time (see array_count_symbol).
+	SYMBOL_ARRAY_COUNT = 1u << 26,
+	// A function type declared without a prototype: an empty parameter
+	// list, or the identifier list of an old-style definition.
+	SYMBOL_NO_PROTOTYPE = 1u << 27,
+	// A function whose body has a type name with an array size that is
+	// computed where the type name stands (sizeof(int[n]), a cast).
+	SYMBOL_SIZED_TYPE_NAME = 1u << 28,
+	// Whether an array count's size is constant, judged once while the body
+	// is checked (is_constant_count) and kept from then on.
+	SYMBOL_COUNT_JUDGED = 1u << 29,
+	SYMBOL_CONSTANT_COUNT = 1u << 30,
 };
 
 enum : uint8_t {
@@ -354,6 +367,23 @@ symbol *examine_type_size(symbol *sym);
 symbol *examine_node_layout(symbol *sym);
 symbol *resolve_base_type(symbol *sym);
 symbol *examine_pointer_target(symbol *sym);
+
+// The size of a variably modified type is computed once, where its
+// declaration is reached. The parser gives each array size of a declaration
+// inside a function that is not a plain integer a count: a hidden local
+// (SYMBOL_ARRAY_COUNT) initialized there from the size, converted to
+// size_t, and the array's size becomes a reference to the count. A size that
+// turns out constant folds back into the array when it is examined, and its
+// count is never stored.
+symbol *array_count_symbol(const expression *size);   // the count a size reads, or null
+expression *count_size_expression(symbol *count);     // the size a count is initialized from
+// Judges the count's size once, valuing it with valuing_counted_size set:
+// the body around it is still being checked, so the assignments to its
+// objects are not all known, and no object stands for its initial value.
+bool is_constant_count(symbol *count);
+extern bool valuing_counted_size;
+// The size expression an array is valued by: the counted one, or its own.
+expression *array_size_expression(symbol *array);
 void examine_aggregate_layout(symbol *sym, int is_struct);
 void place_struct_member(symbol *member, layout_state *state);
 void place_union_member(symbol *member, layout_state *state);

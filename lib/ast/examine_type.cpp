@@ -79,9 +79,14 @@ void examine_array(symbol *sym)
 	if (!element)
 		return;
 	int32_t size = -1;
-	if (expression *e = sym->array_size) {
-		long long n = ast_hooks.expression_value_silent(e);
+	if (expression *e = array_size_expression(sym)) {
+		symbol *count = array_count_symbol(sym->array_size);
+		long long n = 0;
+		if (!count || is_constant_count(count))
+			n = ast_hooks.expression_value_silent(e);
 		if (e->type == EXPR_INTEGER) {
+			// A constant size takes its count's place in the array.
+			sym->array_size = e;
 			if (element->bit_size >= 0)
 				size = array_bits(sym, n, element->bit_size);
 		} else {
@@ -274,6 +279,50 @@ symbol *examine_by_kind(symbol *sym)
 }
 
 } // namespace
+
+symbol *array_count_symbol(const expression *size)
+{
+	// A checked reference to the count is a load through its address.
+	if (size && size->type == EXPR_PREFIX && size->op == '*')
+		size = size->operand;
+	if (!size || size->type != EXPR_SYMBOL_REF || !size->symbol)
+		return nullptr;
+	return (size->symbol->flags & SYMBOL_ARRAY_COUNT) ? size->symbol : nullptr;
+}
+
+// The count's initializer is the parser's conversion of the size to
+// size_t until folding turns a constant one into its value.
+expression *count_size_expression(symbol *count)
+{
+	expression *init = count->initializer;
+	if (init && init->type == EXPR_CAST_CHECKED)
+		return init->cast_operand;
+	return init;
+}
+
+expression *array_size_expression(symbol *array)
+{
+	symbol *count = array_count_symbol(array->array_size);
+	return count ? count_size_expression(count) : array->array_size;
+}
+
+bool valuing_counted_size;
+
+bool is_constant_count(symbol *count)
+{
+	if (!(count->flags & SYMBOL_COUNT_JUDGED)) {
+		count->flags |= SYMBOL_COUNT_JUDGED;
+		expression *size = count_size_expression(count);
+		bool outer = valuing_counted_size;
+		valuing_counted_size = true;
+		if (size)
+			ast_hooks.expression_value_silent(size);
+		valuing_counted_size = outer;
+		if (!size || size->type == EXPR_INTEGER)
+			count->flags |= SYMBOL_CONSTANT_COUNT;
+	}
+	return count->flags & SYMBOL_CONSTANT_COUNT;
+}
 
 symbol *examine_type_size(symbol *sym)
 {

@@ -179,6 +179,17 @@ const char *builtin_ctypename(const ctype *type)
 	return nullptr;
 }
 
+// The length shown for an array. A size that a declaration inside a
+// function computes at run time is shown as 0, and is no error; any other
+// size must be constant.
+static long long shown_length(symbol *array)
+{
+	symbol *count = array_count_symbol(array->array_size);
+	if (count && !is_constant_count(count))
+		return 0;
+	return ast_hooks.expression_value(array_size_expression(array));
+}
+
 void do_show_type(symbol *sym, type_text *text)
 {
 	uint64_t pending = 0;
@@ -246,7 +257,7 @@ void do_show_type(symbol *sym, type_text *text)
 				append(text, " )");
 			}
 			pending |= sym->ctype.modifiers;
-			append(text, "[%lld]", ast_hooks.expression_value(sym->array_size));
+			append(text, "[%lld]", shown_length(sym));
 			after_pointer = false;
 			continue;
 		case SYM_BITFIELD:

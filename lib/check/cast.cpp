@@ -559,6 +559,24 @@ symbol *sizeof_operand_type(expression *expr)
 	return type;
 }
 
+// The operand of a sizeof of variable size is evaluated, for its effects
+// (sizeof m[i++]): the address of the array it designates is computed
+// before the size. A named array has nothing to compute.
+static void evaluate_variable_operand(expression *expr, expression *operand)
+{
+	while (operand && operand->type == EXPR_PREFIX && operand->op == '(')
+		operand = operand->operand;
+	if (!operand || operand->type != EXPR_PREFIX || operand->op != '*' ||
+	    operand->operand->type == EXPR_SYMBOL_REF)
+		return;
+	expression *size = alloc_expression(expr->pos, EXPR_BINARY);
+	*size = *expr;
+	expr->type = EXPR_SEQUENCE;
+	expr->left = operand->operand;
+	expr->right = size;
+	expr->const_bits = 0;
+}
+
 symbol *typecheck_sizeof(expression *expr)
 {
 	symbol *type = sizeof_operand_type(expr);
@@ -584,8 +602,11 @@ symbol *typecheck_sizeof(expression *expr)
 	if (base && (base->flags & SYMBOL_HAS_FLEX_ARRAY) && Wflexible_array_sizeof)
 		warning(expr->pos, "using sizeof on a flexible structure");
 	if (bits < 0 && base && base->type == SYM_ARRAY) {
-		if (size_variable_array(expr, base))
+		expression *operand = expr->size_type ? nullptr : expr->size_operand;
+		if (size_variable_array(expr, base)) {
+			evaluate_variable_operand(expr, operand);
 			return size_t_ctype;
+		}
 		expression_error(expr, "cannot size expression");
 	} else if (bits < 0 || bits % bits_in_char) {
 		expression_error(expr, "cannot size expression");

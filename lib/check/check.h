@@ -231,6 +231,10 @@ int inline_function_call(expression *call, symbol *function);
 // Gives an inline function that has no out-of-line body a copy of its kept
 // body, with its own parameters and a `symbols` list of the copied locals.
 void instantiate_inline_body(symbol *function);
+// Whether an inline function (the definition's symbol) has variably
+// modified types: it is never copied, its calls stay calls, and its kept
+// body is its out-of-line body.
+bool keeps_one_body(symbol *function);
 // The inline step of call expansion, for the function symbol the callee
 // names: inlines, checks and expands the copy, whose cost goes to *cost.
 // False when the call stays a call.

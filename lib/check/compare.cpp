@@ -95,9 +95,61 @@ const char *argument_mismatch(int index, const char *inner)
 	return argument_reason;
 }
 
+// A function type without a prototype and without parameters (int f();)
+// says nothing of them. An old-style definition has no prototype either,
+// but its parameters are the promoted types that callers pass.
+bool says_nothing_of_parameters(const symbol *fn)
+{
+	return (fn->flags & SYMBOL_NO_PROTOTYPE) && ptr_list_is_empty(fn->arguments);
+}
+
+// The type a call without prototype passes for an argument of this type
+// (the default argument promotions): int for the integers narrower than
+// int, double for float; none when the type is passed as it is.
+symbol *promoted_argument_type(symbol *type)
+{
+	symbol *base = step_nodes(type);
+	if (!base || base->type != SYM_BASETYPE || symbol_rank(base) >= 0)
+		return nullptr;
+	if (base->ctype.base_type == &int_type)
+		return &int_ctype;
+	if (base->ctype.base_type == &fp_type)
+		return &double_ctype;
+	return nullptr;
+}
+
+// Against a function type that says nothing of its parameters, a prototype
+// must take each argument as a call without prototype passes it: without
+// a variable part, and with no parameter that the promotions would change.
+const char *compare_with_unprototyped(symbol *prototype)
+{
+	if (prototype->flags & SYMBOL_NO_PROTOTYPE)
+		return nullptr;
+	if (prototype->flags & SYMBOL_VARIADIC)
+		return "incompatible variadic arguments";
+	adjust_parameter_types(prototype);
+	int index = 0;
+	for (symbol *param : prototype->arguments) {
+		++index;
+		symbol *promoted = promoted_argument_type(param);
+		if (!promoted)
+			continue;
+		ctype passed = {};
+		passed.base_type = promoted;
+		if (const char *reason = describe_type_mismatch(&param->ctype, &passed, PARAMETER_MASK,
+		                                                PARAMETER_MASK))
+			return argument_mismatch(index, reason);
+	}
+	return nullptr;
+}
+
 // Walks the two parameter lists in parallel, adjusted as a call sees them.
 const char *compare_parameters(symbol *f1, symbol *f2)
 {
+	if (says_nothing_of_parameters(f1))
+		return compare_with_unprototyped(f2);
+	if (says_nothing_of_parameters(f2))
+		return compare_with_unprototyped(f1);
 	adjust_parameter_types(f1);
 	adjust_parameter_types(f2);
 	list_cursor<symbol> it1 = walk(f1->arguments), it2 = walk(f2->arguments);
@@ -137,7 +189,8 @@ const char *compare_same_kind(walk_side *a, walk_side *b, bool *more)
 			return "different address spaces";
 		if (compared_differ(a->modifiers, b->modifiers, UNCOMPARED_MODIFIERS))
 			return "different modifiers";
-		if ((s1->flags ^ s2->flags) & SYMBOL_VARIADIC)
+		if (((s1->flags ^ s2->flags) & SYMBOL_VARIADIC) && !says_nothing_of_parameters(s1) &&
+		    !says_nothing_of_parameters(s2))
 			return "incompatible variadic arguments";
 		if (const char *reason = compare_parameters(s1, s2))
 			return reason;

@@ -149,7 +149,45 @@ symbol *typecheck_arith_binary(expression *expr, unsigned lclass, unsigned rclas
 	return type;
 }
 
-// p - q: the byte distance divided by the element size.
+// An array whose size is computed at run time, at any depth of its
+// elements: int[n], or int[3][n].
+bool is_variable_array(symbol *type)
+{
+	for (type = step_nodes(type); type && type->type == SYM_ARRAY;
+	     type = step_nodes(examine_type_size(type->ctype.base_type))) {
+		if (type->array_size && type->array_size->type != EXPR_INTEGER)
+			return true;
+	}
+	return false;
+}
+
+// What a pointer to an array of run-time size steps by: the array's size,
+// computed where the step is taken from the saved counts, as ssize_t. Null
+// for any other target, and after an error.
+expression *variable_step(expression *expr, symbol *target)
+{
+	if (!is_variable_array(target))
+		return nullptr;
+	expression *size = alloc_expression(expr->pos, EXPR_SIZE_OF);
+	size->size_type = target;
+	if (!usable(typecheck_expression(size)))
+		return nullptr;
+	return add_implicit_cast(size, ssize_t_ctype);
+}
+
+// p - q becomes the byte distance divided by the element size.
+void divide_distance(expression *expr, expression *size)
+{
+	expression *difference = alloc_expression(expr->pos, EXPR_BINARY);
+	difference->op = '-';
+	difference->left = expr->left;
+	difference->right = expr->right;
+	difference->ctype = ssize_t_ctype;
+	expr->op = '/';
+	expr->left = difference;
+	expr->right = size;
+}
+
 symbol *typecheck_pointer_difference(expression *expr)
 {
 	symbol *ltype = decay_to_pointer(expr->left);
@@ -164,17 +202,14 @@ symbol *typecheck_pointer_difference(expression *expr)
 		return nullptr;
 	}
 	symbol *type = ssize_t_ctype;
+	if (expression *size = target ? variable_step(expr, target) : nullptr) {
+		divide_distance(expr, size);
+		return type;
+	}
 	if (!target || target->bit_size <= bits_in_char)
 		return type;
-	expression *difference = alloc_expression(expr->pos, EXPR_BINARY);
-	difference->op = '-';
-	difference->left = expr->left;
-	difference->right = expr->right;
-	difference->ctype = type;
 	uint64_t size = uint64_t(bytes_of_bits(target->bit_size));
-	expr->op = '/';
-	expr->left = difference;
-	expr->right = new_integer(expr->pos, size, size_t_ctype, 0);
+	divide_distance(expr, new_integer(expr->pos, size, size_t_ctype, 0));
 	if ((size & (size - 1)) && Wptr_subtraction_blows) {
 		warning(expr->pos, "potentially expensive pointer subtraction");
 		info(expr->pos, "    '%s' has a non-power-of-2 size: %lu", show_typename(target),
@@ -900,6 +935,21 @@ ident *callee_name(expression *callee)
 	return nullptr;
 }
 
+// A call of an inline function that is never inlined needs the
+// function's out-of-line body, which is listed like an address use.
+void queue_kept_body(expression *callee)
+{
+	if (!is_prefix_op(callee, '*') || callee->operand->type != EXPR_SYMBOL_REF)
+		return;
+	symbol *function = callee->operand->symbol;
+	if (!function || !(function->ctype.modifiers & MOD_INLINE))
+		return;
+	symbol *definition = function->definition ? function->definition : function;
+	symbol *fn = definition->ctype.base_type;
+	if (fn && fn->type == SYM_FUNCTION && fn->inline_body && keeps_one_body(definition))
+		note_inline_use(definition);
+}
+
 // 6.5.2.2 Function calls.
 symbol *typecheck_call(expression *expr)
 {
@@ -920,6 +970,7 @@ symbol *typecheck_call(expression *expr)
 		return nullptr;
 	}
 	adjust_parameter_types(fn);
+	queue_kept_body(callee);
 	const symbol_hooks *hooks =
 		ctype->type == SYM_NODE && is_prefix_op(callee, '*') ? ctype->hooks : nullptr;
 	if (hooks && hooks->check_args_hook) {
@@ -935,7 +986,10 @@ symbol *typecheck_call(expression *expr)
 			expression_error(expr, "not enough arguments for function %s", show_ident(name));
 			return nullptr;
 		}
-		if (arguments > parameters && !(fn->flags & SYMBOL_VARIADIC))
+		// A declaration without a prototype (int f();) takes any arguments,
+		// promoted as for a variable part.
+		bool unprototyped = (fn->flags & SYMBOL_NO_PROTOTYPE) && !parameters;
+		if (arguments > parameters && !(fn->flags & SYMBOL_VARIADIC) && !unprototyped)
 			corvel_error(expr->pos, "too many arguments for function %s", show_ident(name));
 	}
 	expr->ctype = fn->ctype.base_type;
@@ -1164,23 +1218,24 @@ symbol *typecheck_pointer_add(expression *expr, symbol *itype)
 	if ((pointer->const_bits & CONST_ADDRESS) && (expr->right->const_bits & CONST_INT_EXPR))
 		expr->const_bits = CONST_ADDRESS;
 	symbol *type = ptype == &null_ctype ? &ptr_ctype : ptype;
-	int64_t step = pointer_step(expr, target);
+	expression *size = variable_step(expr, target);
+	int64_t step = size ? 0 : pointer_step(expr, target);
 	if (step < 0)
 		return nullptr;
-	if (step == 1 && itype->bit_size == bits_in_pointer)
+	if (!size && step == 1 && itype->bit_size == bits_in_pointer)
 		return type;
-	if (expr->right->type == EXPR_INTEGER) {
+	if (!size && expr->right->type == EXPR_INTEGER) {
 		expr->right = scaled_constant(expr->right, itype, step);
 		return type;
 	}
 	if (itype->bit_size != bits_in_pointer)
 		expr->right = add_implicit_cast(expr->right, ssize_t_ctype);
 	// A step of 0 keeps the index, and its side effects, times 0.
-	if (step != 1) {
+	if (size || step != 1) {
 		expression *product = alloc_expression(expr->right->pos, EXPR_BINARY);
 		product->op = '*';
 		product->left = expr->right;
-		product->right = new_integer(expr->right->pos, uint64_t(step), ssize_t_ctype, 0);
+		product->right = size ? size : new_integer(expr->right->pos, uint64_t(step), ssize_t_ctype, 0);
 		product->ctype = ssize_t_ctype;
 		expr->right = product;
 	}
@@ -1204,13 +1259,15 @@ symbol *typecheck_incdec(expression *expr)
 	degrade_restricted(operand, classes, stepped);
 	int64_t step = 1;
 	symbol *step_type = &int_ctype;
+	expression *size = nullptr;
 	if (classes == TCLASS_POINTER) {
 		symbol *target = examine_pointer_target(stepped);
 		if (!target || target->type == SYM_FUNCTION) {
 			expression_error(expr, "bad argument type for ++/--");
 			return nullptr;
 		}
-		step = pointer_step(expr, target);
+		size = variable_step(expr, target);
+		step = size ? 0 : pointer_step(expr, target);
 		if (step < 0)
 			return nullptr;
 		step_type = ssize_t_ctype;
@@ -1221,7 +1278,7 @@ symbol *typecheck_incdec(expression *expr)
 	if (type->ctype.modifiers & MOD_CONST)
 		expression_error(operand, "assignment to const expression");
 	mark_assigned_target(operand->operand);
-	expr->step = new_integer(expr->pos, uint64_t(step), step_type, 0);
+	expr->step = size ? size : new_integer(expr->pos, uint64_t(step), step_type, 0);
 	return type;
 }
 

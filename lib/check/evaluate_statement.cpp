@@ -291,6 +291,10 @@ symbol *typecheck_symbol(symbol *sym)
 		symbol *base = examine_type_size(sym->ctype.base_type);
 		if (!base)
 			return nullptr;
+		// A count is judged where it is declared, also when its array is
+		// never examined.
+		if (sym->flags & SYMBOL_ARRAY_COUNT)
+			is_constant_count(sym);
 		if (sym->initializer &&
 		    !typecheck_initializer(&sym->initializer, 0, classify_type(sym, nullptr), sym, 0))
 			corvel_error(sym->initializer->pos, "invalid initializer");

@@ -464,6 +464,8 @@ int expand_load(expression *expr)
 	int cost = storage_cost(sym);
 	if ((sym->ctype.modifiers & (MOD_ASSIGNED | MOD_ADDRESSABLE)) || !sym->initializer)
 		return cost;
+	if (valuing_counted_size)
+		return cost;
 	bool found;
 	expression *value = initial_value_at(sym, offset, &found);
 	if (!found || !value || !value->ctype)
@@ -496,6 +498,7 @@ int expand_prefix(expression *expr)
 	case SPECIAL_PLUS_PLUS:
 	case SPECIAL_MINUS_MINUS:
 		expand_expression(expr->operand);
+		expand_expression(expr->step);
 		return COST_SIDE_EFFECTS;
 	case '&':
 		return expand_expression(expr->operand);
@@ -1115,6 +1118,7 @@ int expand_expression(expression *expr)
 		return expand_prefix(expr);
 	case EXPR_POSTFIX:
 		expand_expression(expr->operand);
+		expand_expression(expr->step);
 		return COST_SIDE_EFFECTS;
 	case EXPR_CAST_CHECKED:
 	case EXPR_CAST_FORCED:

@@ -675,7 +675,7 @@ int inline_function_call(expression *call, symbol *function)
 	if (inline_depth == 0)
 		copied_records = 0;
 	if ((fn->flags & SYMBOL_INLINING) || inline_depth >= MAX_INLINE_DEPTH ||
-	    copied_records >= MAX_INLINE_RECORDS) {
+	    copied_records >= MAX_INLINE_RECORDS || keeps_one_body(function)) {
 		call->not_inlined = 1;
 		return 0;
 	}
@@ -733,11 +733,29 @@ int inline_function_call(expression *call, symbol *function)
 	return 1;
 }
 
+// Types are not copied with a body, and a variably modified type holds
+// the sizes of the one body it is declared in (the counts it reads, or the
+// size expression of a type name).
+bool keeps_one_body(symbol *function)
+{
+	if (function->flags & SYMBOL_SIZED_TYPE_NAME)
+		return true;
+	for (symbol *sym : function->inline_symbols)
+		if (sym && (sym->flags & SYMBOL_ARRAY_COUNT) && !is_constant_count(sym))
+			return true;
+	return false;
+}
+
 void instantiate_inline_body(symbol *function)
 {
 	symbol *fn = function_type_of(function);
 	if (!fn || !fn->inline_body || fn->statement)
 		return;
+	if (keeps_one_body(function)) {
+		fn->statement = fn->inline_body;
+		function->symbols = function->inline_symbols;
+		return;
+	}
 	link_frame frame;
 	take_links(&frame, function->inline_symbols, fn->arguments);
 	symbol_list copies{};

@@ -435,6 +435,9 @@ pseudo_t linearize_declared_symbol(entrypoint *ep, symbol *sym)
 		return void_pseudo;
 	if (sym->ctype.modifiers & (MOD_STATIC | MOD_TOPLEVEL))
 		return void_pseudo;
+	// A constant count is never read: its arrays took the constant.
+	if (sym->flags & SYMBOL_CONSTANT_COUNT)
+		return void_pseudo;
 	sym->flags |= SYMBOL_INIT_LINEARIZED;
 	access_info access = {};
 	access.access_address = symbol_pseudo(ep, sym);

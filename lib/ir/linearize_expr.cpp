@@ -513,11 +513,17 @@ pseudo_t linearize_increment(entrypoint *ep, expression *expr, int postfix)
 	int opcode = expr->op == SPECIAL_PLUS_PLUS ? OP_ADD : OP_SUB;
 	if (floating)
 		opcode = opcode_properties[opcode].float_twin;
-	int64_t step_value = expr->step ? int64_t(expr->step->value) : 1;
-	if (expr->step && expr->step->type == EXPR_INTEGER && expr->step->ctype)
-		step_value = value_in_type(expr->step->ctype, expr->step->value);
-	pseudo_t step = floating ? emit_setfval(ep, type, long_double(step_value))
-	                         : intern_constant_pseudo(step_value);
+	pseudo_t step;
+	if (expr->step && expr->step->type != EXPR_INTEGER) {
+		// A pointer to an array of run-time size steps by that size.
+		step = linearize_expr_node(ep, expr->step);
+	} else {
+		int64_t step_value = expr->step ? int64_t(expr->step->value) : 1;
+		if (expr->step && expr->step->ctype)
+			step_value = value_in_type(expr->step->ctype, expr->step->value);
+		step = floating ? emit_setfval(ep, type, long_double(step_value))
+		                : intern_constant_pseudo(step_value);
+	}
 
 	pseudo_t updated;
 	if (access.type == access.load_type) {

@@ -257,6 +257,8 @@ token *parse_identifier_list(token *tok, symbol *fn, const decl_context *ctx)
 	return tok;
 }
 
+} // namespace
+
 // A parameter's name is visible to the declarators of the parameters after
 // it, as in int f(int n, int a[n]), and nowhere else until a function body
 // binds the parameters for good. It is put at the front of its identifier's
@@ -285,6 +287,8 @@ void hide_parameter_names(symbol_list params)
 		param->ns = 0;
 	}
 }
+
+namespace {
 
 token *parse_prototype_parameters(token *tok, symbol *fn)
 {
@@ -333,12 +337,15 @@ token *parse_parameter_list(token *tok, symbol *fn, const decl_context *ctx, boo
 		    !is_op(after, ','))
 			warning(tok->pos, "non-ANSI function declaration of function '%s'",
 			        show_ident(*ctx->ident_slot));
+		fn->flags |= SYMBOL_NO_PROTOTYPE;
 		return tok;
 	}
 	if (token_names_type(tok))
 		return parse_prototype(tok, fn);
-	if (token_type_of(tok) == TOKEN_IDENT)
+	if (token_type_of(tok) == TOKEN_IDENT) {
+		fn->flags |= SYMBOL_NO_PROTOTYPE;
 		return parse_identifier_list(tok, fn, ctx);
+	}
 	return tok;
 }
 
@@ -701,6 +708,9 @@ token *parse_type_name(token *tok, symbol **slot, int *forced)
 	sym->ctype = ctx.ctype;
 	sym->end_position = tok->pos;
 	*slot = sym;
+	// Inlining must not copy a body whose type names hold such sizes.
+	if (current_function && has_computed_size(sym))
+		current_function->flags |= SYMBOL_SIZED_TYPE_NAME;
 	if (forced)
 		*forced = ctx.is_forced;
 	if (ctx.storage_class)

@@ -1,6 +1,8 @@
 // External declarations and function definitions: the entry of the parser
 // for one top-level construct, which the driver calls until the end of the
 // input and the statement parser calls for block-scope declarations.
+#include <cstdio>
+
 #include "parse/parse.h"
 
 symbol *current_function;
@@ -113,6 +115,58 @@ void link_declaration(symbol *decl)
 	}
 }
 
+// The count of an array size that is not a plain integer: a hidden local,
+// named after the declared symbol and the array's place in its type (m.dim2
+// for the b of int m[a][b]), that the declaration initializes with the size
+// converted to size_t. It is never bound, so no name of the program can
+// reach it.
+symbol *new_array_count(symbol *decl, int dimension, expression *size)
+{
+	char name[160];
+	const ident *id = decl->ident;
+	int length = snprintf(name, sizeof name, "%.*s.dim%d", id ? int(id->length < 120 ? id->length : 120) : 1,
+	                      id ? id->name : "?", dimension);
+	symbol *count = alloc_symbol(size->pos, SYM_NODE);
+	count->ident = lookup_ident(name, size_t(length));
+	count->ctype.base_type = size_t_ctype;
+	count->flags |= SYMBOL_ARRAY_COUNT;
+	expression *converted = alloc_expression(size->pos, EXPR_CAST_CHECKED);
+	converted->cast_type = size_t_ctype;
+	converted->cast_operand = size;
+	count->initializer = converted;
+	return count;
+}
+
+// Gives each array size of the declared type that is not a plain integer a
+// count, appended to the list ahead of the declaration itself, so that the
+// sizes are computed once, in order, where the declaration is reached.
+void count_variable_sizes(symbol *decl, symbol_list *list)
+{
+	int dimension = 0;
+	for (symbol *type = decl->ctype.base_type; type; type = declared_type_below(type)) {
+		if (type->type != SYM_ARRAY)
+			continue;
+		dimension++;
+		expression *size = type->array_size;
+		if (!size || size->type == EXPR_INTEGER || array_count_symbol(size))
+			continue;
+		symbol *count = new_array_count(decl, dimension, size);
+		expression *reference = alloc_expression(size->pos, EXPR_SYMBOL_REF);
+		reference->symbol = count;
+		reference->symbol_ident = count->ident;
+		type->array_size = reference;
+		add_ptr_list(list, count);
+		add_ptr_list(function_symbol_list, count);
+	}
+}
+
+// Only automatic objects and typedefs inside a function have sizes that are
+// computed where they are declared.
+bool has_declared_sizes(const symbol *decl)
+{
+	return function_symbol_list && !(decl->ctype.modifiers & (MOD_STATIC | MOD_EXTERN));
+}
+
 token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry_locals);
 
 // Char, short and _Bool parameters of an old-style definition are passed
@@ -145,6 +199,43 @@ symbol *declared_parameter(symbol *param, symbol *declaration)
 	return declaration;
 }
 
+// What the declarations of an old-style definition have matched so far.
+struct old_style_declarations {
+	symbol *fn;
+	symbol_list entry_locals;   // the promoted parameters' declared types
+	symbol_list shown;          // the names visible to later declarators
+};
+
+// A declaration takes over the parameter of its name that has none yet. The
+// name is visible to the declarators after it, as in int n; int a[n];: for
+// a promoted parameter the local of its declared type, else the parameter.
+void declare_old_style_parameter(symbol *declared, void *context)
+{
+	auto *list = static_cast<old_style_declarations *>(context);
+	declared->used = 0;
+	symbol *param = nullptr;
+	for (symbol *candidate : list->fn->arguments) {
+		if (declared->ident && candidate->ident == declared->ident &&
+		    candidate->ctype.base_type == &incomplete_ctype) {
+			param = candidate;
+			break;
+		}
+	}
+	if (!param)
+		return;
+	declared->used = 1;
+	param->ctype = declared->ctype;
+	symbol *visible = param;
+	if (promote_old_style_type(param)) {
+		add_ptr_list(&list->entry_locals, declared_parameter(param, declared));
+		visible = declared;
+	}
+	if (!(visible->ident->flags & IDENT_RESERVED)) {
+		show_parameter_name(visible);
+		add_ptr_list(&list->shown, visible);
+	}
+}
+
 // old-style-parameter-declarations = (declaration ";")* "{"
 token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 {
@@ -152,37 +243,22 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 	if (Wold_style_definition)
 		warning(tok->pos, "non-ANSI definition of function '%s'", show_ident(decl->ident));
 	symbol_list declared{};
-	symbol_list entry_locals{};
+	old_style_declarations matched = { fn, {}, {} };
 	while (token_names_type(tok)) {
-		tok = parse_member_declarators(tok, &declared);
+		tok = parse_member_declarators(tok, &declared, declare_old_style_parameter, &matched);
 		if (!is_op(tok, ';')) {
 			corvel_error(tok->pos, "expected ';' at end of parameter declaration");
 			break;
 		}
 		tok = tok->next;
 	}
-	for (symbol *type : declared)
-		type->used = 0;
+	hide_parameter_names(matched.shown);
 	for (symbol *param : fn->arguments) {
-		symbol *match = nullptr;
-		for (symbol *type : declared) {
-			if (type->ident && type->ident == param->ident) {
-				match = type;
-				break;
-			}
-		}
-		if (!match) {
-			if (Wimplicit_int)
-				warning(param->pos, "missing type declaration for parameter '%s'",
-				        show_ident(param->ident));
-			match = alloc_symbol(param->pos, SYM_NODE);
-			match->ident = param->ident;
-			match->ctype.base_type = &int_ctype;
-		}
-		match->used = 1;
-		param->ctype = match->ctype;
-		if (promote_old_style_type(param))
-			add_ptr_list(&entry_locals, declared_parameter(param, match));
+		if (param->ctype.base_type != &incomplete_ctype)
+			continue;
+		if (Wimplicit_int)
+			warning(param->pos, "missing type declaration for parameter '%s'", show_ident(param->ident));
+		param->ctype.base_type = &int_ctype;
 	}
 	for (symbol *type : declared) {
 		if (!type->used)
@@ -192,7 +268,7 @@ token *parse_old_style_parameters(token *tok, symbol *decl, symbol_list *list)
 		corvel_error(tok->pos, "expected function body");
 		return tok;
 	}
-	return parse_body(tok, decl, list, entry_locals);
+	return parse_body(tok, decl, list, matched.entry_locals);
 }
 
 // An object declarator: its initializer, the callback, and where it is
@@ -259,6 +335,23 @@ void take_declarator_type(symbol *decl, const decl_context *ctx, uint64_t symbol
 
 } // namespace
 
+symbol *declared_type_below(symbol *type)
+{
+	if (type->type == SYM_POINTER || type->type == SYM_ARRAY ||
+	    (type->type == SYM_NODE && !(type->ctype.modifiers & MOD_USERTYPE)))
+		return type->ctype.base_type;
+	return nullptr;
+}
+
+bool has_computed_size(symbol *decl)
+{
+	for (symbol *type = decl->ctype.base_type; type; type = declared_type_below(type)) {
+		if (type->type == SYM_ARRAY && type->array_size && type->array_size->type != EXPR_INTEGER)
+			return true;
+	}
+	return false;
+}
+
 // external-declaration = top-level-keyword-construct
 //                      | declaration-specifiers ";"
 //                      | declaration-specifiers init-declarator ("," init-declarator)* ";"
@@ -299,6 +392,8 @@ token *external_declaration(token *tok, symbol_list *list, void (*validate)(symb
 		check_plain_declaration(decl);
 
 	for (;;) {
+		if (has_declared_sizes(decl))
+			count_variable_sizes(decl, list);
 		if (!is_typedef)
 			tok = finish_object_declarator(tok, decl, list, validate);
 		link_declaration(decl);
@@ -382,49 +477,23 @@ static void record_definition(symbol *decl)
 
 namespace {
 
-// An expression statement of the body, made here rather than parsed.
-void add_entry_expression(statement *body, expression *expr)
-{
-	statement *stmt = new_statement(expr->pos, STMT_EXPRESSION);
-	stmt->expression = expr;
-	add_ptr_list(&body->statements, stmt);
-}
-
-// The size expressions in a parameter's declared type are evaluated on
-// entry, outermost first: an array parameter's own size (which the
-// adjustment to a pointer drops later) and the sizes under pointers, as in
-// int (*p)[n++]. A typedef's sizes were evaluated where it was declared,
-// and the sizes in the parameters of a function type never are.
-void add_size_evaluations(statement *body, symbol *param)
-{
-	for (symbol *type = param->ctype.base_type; type; type = type->ctype.base_type) {
-		if (type->type == SYM_ARRAY) {
-			expression *size = type->array_size;
-			if (size && size->type != EXPR_INTEGER)
-				add_entry_expression(body, size);
-		} else if (type->type != SYM_POINTER &&
-		           (type->type != SYM_NODE || (type->ctype.modifiers & MOD_USERTYPE))) {
-			break;
-		}
-	}
-}
-
 // What runs on entry before the body's own statements: the locals that
 // give promoted old-style parameters their declared types (bound in place
-// of the parameters), then the parameters' size expressions in order.
+// of the parameters), then the counts of the parameters' sizes in order,
+// which may read those locals. An array parameter's own size is computed
+// for its effects although the adjustment to a pointer drops it.
 void add_entry_statements(statement *body, symbol *fn, symbol_list entry_locals)
 {
-	if (!ptr_list_is_empty(entry_locals)) {
-		statement *decl = new_statement(body->pos, STMT_DECLARATION);
-		decl->declarations = entry_locals;
-		add_ptr_list(&body->statements, decl);
-		for (symbol *local : entry_locals) {
-			bind_symbol(local, local->ident, NS_ORDINARY);
-			add_ptr_list(function_symbol_list, local);
-		}
+	statement *decl = new_statement(body->pos, STMT_DECLARATION);
+	decl->declarations = entry_locals;
+	for (symbol *local : entry_locals) {
+		bind_symbol(local, local->ident, NS_ORDINARY);
+		add_ptr_list(function_symbol_list, local);
 	}
 	for (symbol *param : fn->arguments)
-		add_size_evaluations(body, param);
+		count_variable_sizes(param, &decl->declarations);
+	if (!ptr_list_is_empty(decl->declarations))
+		add_ptr_list(&body->statements, decl);
 }
 
 // function-definition-body = compound-statement

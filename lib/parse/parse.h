@@ -139,6 +139,15 @@ extern symbol_list *function_symbol_list;
 extern symbol_list label_address_list;
 extern statement_list computed_goto_list;
 
+// The array sizes of a declared type that are computed where it is
+// declared lie along its chain of pointers, arrays and the nodes of type
+// names (typeof(int[n])), outermost first; a typedef name's were computed
+// at the typedef, and the parameter sizes of a function type never are.
+// The next type of that chain below the given one, or none.
+symbol *declared_type_below(symbol *type);
+// Whether the declared type has such a size that is not a plain integer.
+bool has_computed_size(symbol *decl);
+
 // ---------------------------------------------------------------------------
 // declaration.cpp: declaration specifiers, declarators and type names
 // ---------------------------------------------------------------------------
@@ -176,6 +185,10 @@ token *parse_specifier_sequence(token *tok, decl_context *ctx);
 token *parse_declarator_chain(token *tok, decl_context *ctx);
 token *parse_type_name(token *tok, symbol **slot, int *forced);
 token *parse_parameter_declaration(token *tok, symbol *param);
+// A parameter's name is visible to the declarators after it, outside every
+// scope, until it is hidden again at the end of its list.
+void show_parameter_name(symbol *param);
+void hide_parameter_names(symbol_list params);
 
 // Adds `mods` to `*target`; a bit given twice (other than gnu_inline and
 // unused) draws the warning "duplicate %s" at pos.
@@ -219,9 +232,12 @@ token *parse_tagged_type(int kind, token *tok, symbol **slot, body_parser parse_
 token *parse_struct_member_list(token *tok, symbol *tag);
 token *parse_union_member_list(token *tok, symbol *tag);
 token *parse_enumerator_list(token *tok, symbol *tag);
-// One member declaration (also an old-style parameter declaration); the
-// declared symbols are appended to the list.
-token *parse_member_declarators(token *tok, symbol_list *list);
+// One member declaration (also an old-style parameter declaration); each
+// declared symbol is appended to the list and handed to the hook, when
+// there is one, before the next declarator is parsed.
+token *parse_member_declarators(token *tok, symbol_list *list,
+                                void (*declared)(symbol *member, void *context) = nullptr,
+                                void *context = nullptr);
 // A struct, union or enum tag whose body has been read (an empty body
 // too): a GNU empty struct is complete, of size 0.
 bool tag_is_defined(const symbol *tag);

@@ -239,7 +239,8 @@ token *parse_member_list(token *tok, symbol *tag)
 
 // member-declaration = specifiers member-declarator { "," member-declarator }
 // member-declarator = declarator [ ":" constant-expression ] attributes
-token *parse_member_declarators(token *tok, symbol_list *list)
+token *parse_member_declarators(token *tok, symbol_list *list,
+                                void (*declared)(symbol *member, void *context), void *context)
 {
 	decl_context ctx = {};
 	tok = parse_specifier_sequence(tok, &ctx);
@@ -258,6 +259,8 @@ token *parse_member_declarators(token *tok, symbol_list *list)
 		member->ctype.modifiers |= ctx.storage_class | symbol_modifiers;
 		member->end_position = tok->pos;
 		add_ptr_list(list, member);
+		if (declared)
+			declared(member, context);
 		if (!is_special(tok, ','))
 			return tok;
 		tok = tok->next;

@@ -369,7 +369,7 @@ static void dissect_examine(symbol *sym, symbol *parent)
 			current->dissect_kind = 'f';
 			break;
 		case SYM_ARRAY:
-			dissect_expression(MODE_VAL_R, type->array_size);
+			dissect_expression(MODE_VAL_R, array_size_expression(type));
 			break;
 		case SYM_TYPEOF: {
 			symbol *resolved = dissect_expression(0, type->initializer);
@@ -431,6 +431,15 @@ static void dissect_symbol(symbol *sym)
 	dissect_ctx = saved_ctx;
 }
 
+// A declared local. The hidden count of an array's run-time size is no
+// symbol of the program: its size is read where the array's type is
+// walked, as any array size is.
+static void dissect_declared(symbol *sym)
+{
+	if (!(sym->flags & SYMBOL_ARRAY_COUNT))
+		dissect_symbol(sym);
+}
+
 // ---------------------------------------------------------------------------
 // Statements
 // ---------------------------------------------------------------------------
@@ -469,7 +478,7 @@ static symbol *dissect_statement(unsigned mode, statement *stmt)
 	switch (stmt->type) {
 	case STMT_DECLARATION:
 		for (symbol *sym : stmt->declarations)
-			dissect_symbol(sym);
+			dissect_declared(sym);
 		break;
 	case STMT_EXPRESSION:
 		return dissect_expression(mode, stmt->expression);
@@ -494,7 +503,7 @@ static symbol *dissect_statement(unsigned mode, statement *stmt)
 		break;
 	case STMT_ITERATOR:
 		for (symbol *sym : stmt->loop_symbols)
-			dissect_symbol(sym);
+			dissect_declared(sym);
 		dissect_statement(0, stmt->loop_pre_statement);
 		dissect_expression(MODE_VAL_R, stmt->loop_pre_condition);
 		dissect_statement(0, stmt->loop_post_statement);

@@ -21,11 +21,11 @@ int ordered(int i, int j, int (*p)[i++], int q[j *= 2][i += 3])
 // CHECK-LABEL: ordered:
 // CHECK-NEXT: .L2:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: mul.32      %r8 <- %arg2, $2
-// CHECK-NEXT: add.32      %r10 <- %arg1, $4
-// CHECK-NEXT: mul.32      %r12 <- %r10, $100
-// CHECK-NEXT: add.32      %r14 <- %r8, %r12
-// CHECK-NEXT: ret.32      %r14
+// CHECK-NEXT: mul.32      %r10 <- %arg2, $2
+// CHECK-NEXT: add.32      %r13 <- %arg1, $4
+// CHECK-NEXT: mul.32      %r16 <- %r13, $100
+// CHECK-NEXT: add.32      %r18 <- %r10, %r16
+// CHECK-NEXT: ret.32      %r18
 
 int not_evaluated(int i, int (*f)(int b[i++]))
 {
@@ -43,5 +43,5 @@ int read_only(int n, int a[n])
 // CHECK-LABEL: read_only:
 // CHECK-NEXT: .L6:
 // CHECK-NEXT: <entry-point>
-// CHECK-NEXT: load.32     %r20 <- 0[%arg2]
-// CHECK-NEXT: ret.32      %r20
+// CHECK-NEXT: load.32     %r25 <- 0[%arg2]
+// CHECK-NEXT: ret.32      %r25

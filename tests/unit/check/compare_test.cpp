@@ -134,6 +134,20 @@ const mismatch_row mismatch_rows[] = {
 	{ "int (*a)(int (int)); int (*b)(int (*)(int));", 0, "" },
 	{ "int (*a)(void); long (*b)(void);",     0, "different type sizes" },
 	{ "int (*a)(void); unsigned (*b)(void);", 0, "different signedness" },
+	// A declaration without a prototype says nothing of the parameters: a
+	// prototype matches it when it takes each argument as a call without
+	// prototype passes it (promoted, no variable part). Returns still count.
+	{ "int (*a)(); int (*b)();",              0, "" },
+	{ "int (*a)(); int (*b)(void);",          0, "" },
+	{ "int (*a)(); int (*b)(int, double, char *);", 0, "" },
+	{ "int (*a)(); int (*b)(unsigned, long, short *);", 0, "" },
+	{ "int (*a)(); int (*b)(char);",          0, "incompatible argument 1 (different type sizes)" },
+	{ "int (*a)(); int (*b)(int, short);",    0, "incompatible argument 2 (different type sizes)" },
+	{ "int (*a)(); int (*b)(unsigned char);", 0, "incompatible argument 1 (different type sizes)" },
+	{ "int (*a)(); int (*b)(_Bool);",         0, "incompatible argument 1 (different type sizes)" },
+	{ "int (*a)(); int (*b)(double, float);", 0, "incompatible argument 2 (different type sizes)" },
+	{ "int (*a)(); int (*b)(int, ...);",      0, "incompatible variadic arguments" },
+	{ "int (*a)(); long (*b)(int);",          0, "different type sizes" },
 	// An argument reason inside an argument reason.
 	{ "int (*a)(int, int (*)(char)); int (*b)(int, int (*)(short));", 0,
 	  "incompatible argument 2 (incompatible argument 1 (different type sizes))" },
