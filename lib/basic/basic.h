@@ -48,6 +48,26 @@ long_double parse_long_double(const char *text, char **end);
 int format_long_double(char *buffer, size_t size, const char *format, long_double value);
 
 // ---------------------------------------------------------------------------
+// large_stack.cpp: the stack the programs run on
+// ---------------------------------------------------------------------------
+
+// Bytes of stack reserved for the programs' work; the parser sizes its limit
+// on the height of trees from it (MAX_TREE_HEIGHT, lib/parse/parse.h).
+constexpr size_t LARGE_STACK_BYTES = size_t(1) << 30;
+
+// Runs fn(arg) on a new thread with LARGE_STACK_BYTES of stack while the
+// caller waits, and returns what fn returned. A fatal error inside fn ends
+// the program as it would on the calling thread.
+int run_with_large_stack(int (*fn)(void *), void *arg);
+
+// The same for a callable without arguments that returns an int.
+template <class F> int run_with_large_stack(F &&body)
+{
+	return run_with_large_stack([](void *p) { return (*static_cast<decltype(&body)>(p))(); },
+	                            static_cast<void *>(&body));
+}
+
+// ---------------------------------------------------------------------------
 // allocate.cpp: block allocators
 // ---------------------------------------------------------------------------
 
@@ -335,6 +355,10 @@ void **__add_ptr_list(ptr_list **listp, void *entry);
 void **__add_ptr_list_tag(ptr_list **listp, void *entry, unsigned long tag);
 bool ptr_list_contains(const ptr_list *head, const void *entry);
 int delete_ptr_list_entry(ptr_list **listp, void *entry, int count);
+// Deletes up to count occurrences, the last ones first, and frees the nodes
+// it empties; returns count minus the number deleted. Entries appended
+// lately go without a walk over the whole list.
+int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count);
 int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count);
 void *ptr_list_undo_last(ptr_list **listp);
 void *ptr_list_pop_last(ptr_list **listp);
@@ -500,6 +524,7 @@ template <class T> T *last_entry(list<T> l) { return static_cast<T *>(ptr_list_l
 template <class T> T *entry_at(list<T> l, unsigned i) { return static_cast<T *>(ptr_list_entry_at(l.head, i)); }
 template <class T> bool ptr_list_contains(list<T> l, const T *e) { return ptr_list_contains(l.head, e); }
 template <class T> int delete_ptr_list_entry(list<T> *l, T *e, int count) { return delete_ptr_list_entry(&l->head, e, count); }
+template <class T> int delete_last_entries(list<T> *l, T *e, int count) { return delete_last_ptr_list_entries(&l->head, e, count); }
 template <class T> int replace_ptr_list_entry(list<T> *l, T *o, T *n, int count)
 {
 	return replace_ptr_list_entry(&l->head, o, n, count);

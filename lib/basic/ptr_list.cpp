@@ -338,6 +338,38 @@ int delete_ptr_list_entry(ptr_list **listp, void *entry, int count)
 	return count;
 }
 
+int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count)
+{
+	ptr_list *head = *listp;
+	if (!head || count <= 0)
+		return count;
+	ptr_list *node = head->prev;
+	for (;;) {
+		ptr_list *prev = node->prev;
+		bool at_head = node == head;
+		for (int i = node->used_slots - 1; i >= 0 && count > 0; i--) {
+			if (slot_matches(node, i, entry)) {
+				remove_slot(node, i);
+				count--;
+			}
+		}
+		if (node->used_slots == 0) {
+			if (node->next == node) {
+				__free_ptr_list(node);
+				*listp = nullptr;
+				return count;
+			}
+			if (at_head)
+				*listp = node->next;
+			unlink_node(node);
+			__free_ptr_list(node);
+		}
+		if (count == 0 || at_head)
+			return count;
+		node = prev;
+	}
+}
+
 int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count)
 {
 	ptr_list *head = *listp;

@@ -27,9 +27,11 @@ constexpr long MAX_INLINE_RECORDS = 10000;
 
 // Checking and folding recurse through a copy at the place of its call, so
 // the stack they need grows with the heights of all the copies nested at
-// that point. The parser bounds the height of one body; this bounds their
-// sum: a call whose copy would pass it is not inlined.
-constexpr int MAX_INLINED_HEIGHT = 4 * MAX_EXPRESSION_DEPTH;
+// that point. The parser bounds the height of one body, and of the tree the
+// call stands in; this bounds the copies' sum: a call whose copy would pass
+// it is not inlined. The stack holds both at their limits.
+constexpr int MAX_INLINED_HEIGHT = MAX_TREE_HEIGHT;
+static_assert(size_t(MAX_TREE_HEIGHT + MAX_INLINED_HEIGHT) * STACK_PER_TREE_LEVEL <= LARGE_STACK_BYTES);
 
 int inline_depth;
 long copied_records;

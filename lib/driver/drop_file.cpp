@@ -175,6 +175,7 @@ void corvel_abandon_file()
 			id->flags &= ~IDENT_TAINTED;
 
 	parse_nesting = 0;
+	parse_chain = 0;
 	parse_reach = 0;
 	examine_depth = 0;
 	tag_nesting = 0;

@@ -1,6 +1,8 @@
 // Construction helpers: the pieces the linearizer and the optimizer make over
 // and over (instructions, pseudos, constants, phi sources and phi nodes,
 // blocks and the branches between them).
+#include <vector>
+
 #include "ir/ir.h"
 
 position current_pos;
@@ -10,8 +12,56 @@ uint32_t register_counter, phi_counter, block_counter;
 // key of its own by which passes can order operands the same way every run.
 static uint32_t symbol_pseudo_counter, undef_counter;
 
-// Constants are interned for the whole run, 64 buckets by the low six bits.
-static pseudo_list constant_buckets[64];
+// Constants are interned by value, in an open-addressed table: a function
+// of generated code may use a hundred thousand distinct constants. The
+// table remembers the slots it filled, so that dropping a function's
+// records empties those alone, not a table grown for the largest function.
+namespace {
+
+struct constant_table {
+	std::vector<pseudo_t> slots;   // null: an empty slot
+	std::vector<size_t> filled;
+
+	size_t home(int64_t value) const
+	{
+		return size_t((uint64_t(value) * 0x9e3779b97f4a7c15ull) >> 24) & (slots.size() - 1);
+	}
+	pseudo_t *slot_for(int64_t value)
+	{
+		size_t mask = slots.size() - 1;
+		size_t i = home(value);
+		while (slots[i] && slots[i]->value != value)
+			i = (i + 1) & mask;
+		return &slots[i];
+	}
+	void put(pseudo_t p)
+	{
+		pseudo_t *slot = slot_for(p->value);
+		*slot = p;
+		filled.push_back(size_t(slot - slots.data()));
+	}
+	void grow()
+	{
+		std::vector<pseudo_t> kept;
+		kept.reserve(filled.size());
+		for (size_t i : filled)
+			kept.push_back(slots[i]);
+		slots.assign(slots.empty() ? 256 : slots.size() * 2, nullptr);
+		filled.clear();
+		for (pseudo_t p : kept)
+			put(p);
+	}
+	void clear()
+	{
+		for (size_t i : filled)
+			slots[i] = nullptr;
+		filled.clear();
+	}
+};
+
+constant_table constants;
+
+} // namespace
 
 static uint32_t size_of_type(const symbol *type)
 {
@@ -123,14 +173,15 @@ pseudo_t alloc_pseudo(instruction *def)
 
 pseudo_t intern_constant_pseudo(int64_t value)
 {
-	pseudo_list *bucket = &constant_buckets[value & 63];
-	for (pseudo_t p : *bucket)
-		if (p->value == value)
-			return p;
+	if ((constants.filled.size() + 1) * 2 > constants.slots.size())
+		constants.grow();
+	pseudo_t *slot = constants.slot_for(value);
+	if (*slot)
+		return *slot;
 	pseudo_t p = __alloc_pseudo(0);
 	p->type = PSEUDO_VAL;
 	p->value = value;
-	add_ptr_list(bucket, p);
+	constants.put(p);
 	return p;
 }
 
@@ -151,8 +202,7 @@ void drop_ir_records()
 {
 	for (allocator *a : ir_allocators)
 		drop_all_allocations(a);
-	for (pseudo_list &bucket : constant_buckets)
-		bucket = pseudo_list{};
+	constants.clear();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// Reverse postorder and the dominator tree (the iterative two-finger method
-// over postorder numbers).
+// Reverse postorder and the dominator tree (semidominators and nearest
+// common ancestors).
 // needs: edges consistent in parents/children; breaks: nothing, but
 // reorders ep->blocks and drops the unreachable ones from it.
 #include <cstdio>
@@ -71,24 +71,117 @@ uint32_t compute_reverse_postorder(entrypoint *ep)
 
 namespace {
 
-// The dominator found so far of the block with this postorder number; a
-// parent the walk did not reach this time (a stale number) has none.
-basic_block *known_dominator(basic_block **doms, uint32_t size, uint64_t stamp, const basic_block *bb)
+enum : uint32_t { NO_VERTEX = UINT32_MAX };
+
+// The dominator computation over the blocks the last reverse postorder
+// reached, numbered in a depth-first preorder from the entry (vertex 0).
+struct dominator_graph {
+	std::vector<basic_block *> block;   // by preorder number
+	std::vector<uint32_t> number;       // preorder number by postorder number
+	std::vector<uint32_t> parent;       // in the depth-first tree
+	std::vector<uint32_t> semi;         // semidominator
+	std::vector<uint32_t> label;        // least semidominator on the path compressed into ancestor
+	std::vector<uint32_t> ancestor;     // of the forest the evaluation links
+	std::vector<uint32_t> idom;
+	std::vector<uint32_t> path;         // scratch of compress
+	uint64_t stamp;
+};
+
+// A parent the last reverse postorder did not reach (a stale edge) is no
+// vertex.
+uint32_t vertex_of(const dominator_graph &g, const basic_block *bb)
 {
-	if (bb->stamp != stamp || bb->postorder_nr >= size)
-		return nullptr;
-	return doms[bb->postorder_nr];
+	if (bb->stamp != g.stamp || bb->postorder_nr >= g.number.size())
+		return NO_VERTEX;
+	return g.number[bb->postorder_nr];
 }
 
-basic_block *intersect(basic_block **doms, basic_block *f1, basic_block *f2)
+void number_in_preorder(dominator_graph *g, basic_block *entry, uint32_t size)
 {
-	while (f1->postorder_nr != f2->postorder_nr) {
-		while (f1->postorder_nr < f2->postorder_nr)
-			f1 = doms[f1->postorder_nr];
-		while (f2->postorder_nr < f1->postorder_nr)
-			f2 = doms[f2->postorder_nr];
+	g->number.assign(size, NO_VERTEX);
+	g->block.reserve(size);
+	g->parent.reserve(size);
+	struct frame {
+		basic_block *bb;
+		list_cursor<basic_block> next_child;
+	};
+	std::vector<frame> stack;
+	auto visit = [&](basic_block *bb, uint32_t parent) {
+		g->number[bb->postorder_nr] = uint32_t(g->block.size());
+		g->block.push_back(bb);
+		g->parent.push_back(parent);
+		stack.push_back({ bb, walk(bb->children) });
+	};
+	visit(entry, NO_VERTEX);
+	while (!stack.empty()) {
+		frame &top = stack.back();
+		if (!top.next_child) {
+			stack.pop_back();
+			continue;
+		}
+		basic_block *child = *top.next_child;
+		++top.next_child;
+		if (g->number[child->postorder_nr] == NO_VERTEX)
+			visit(child, g->number[top.bb->postorder_nr]);
 	}
-	return f1;
+}
+
+// Path compression of the evaluation forest, with a list of its own in
+// place of recursion: the forest is as deep as the function is long.
+void compress(dominator_graph *g, uint32_t v)
+{
+	std::vector<uint32_t> &path = g->path;
+	path.clear();
+	for (uint32_t u = v; g->ancestor[g->ancestor[u]] != NO_VERTEX; u = g->ancestor[u])
+		path.push_back(u);
+	for (auto it = path.rbegin(); it != path.rend(); ++it) {
+		uint32_t u = *it, a = g->ancestor[u];
+		if (g->semi[g->label[a]] < g->semi[g->label[u]])
+			g->label[u] = g->label[a];
+		g->ancestor[u] = g->ancestor[a];
+	}
+}
+
+uint32_t eval(dominator_graph *g, uint32_t v)
+{
+	if (g->ancestor[v] == NO_VERTEX)
+		return v;
+	compress(g, v);
+	return g->label[v];
+}
+
+// Semidominators as Lengauer and Tarjan find them, then each immediate
+// dominator as the nearest common ancestor of the block's depth-first
+// parent and its semidominator (the SNCA method). A join of many arms costs
+// one walk up the tree, where the iterative two-finger method walks up
+// once per arm and goes quadratic on the else-if chains and || chains of
+// generated code.
+void find_dominators(dominator_graph *g)
+{
+	uint32_t n = uint32_t(g->block.size());
+	g->semi.resize(n);
+	g->label.resize(n);
+	g->ancestor.assign(n, NO_VERTEX);
+	for (uint32_t v = 0; v < n; v++)
+		g->semi[v] = g->label[v] = v;
+	for (uint32_t w = n - 1; w > 0; w--) {
+		for (basic_block *pred : g->block[w]->parents) {
+			uint32_t v = vertex_of(*g, pred);
+			if (v == NO_VERTEX)
+				continue;
+			uint32_t u = eval(g, v);
+			if (g->semi[u] < g->semi[w])
+				g->semi[w] = g->semi[u];
+		}
+		g->ancestor[w] = g->parent[w];
+	}
+	g->idom.assign(n, 0);
+	for (uint32_t w = 1; w < n; w++) {
+		uint32_t x = g->parent[w];
+		while (x > g->semi[w])
+			x = g->idom[x];
+		g->idom[w] = x;
+	}
 }
 
 } // namespace
@@ -97,38 +190,18 @@ void domtree_build(entrypoint *ep)
 {
 	basic_block *entry = ep->entry_insn->bb;
 	uint32_t size = compute_reverse_postorder(ep);
-	uint64_t stamp = visit_stamp;
-	basic_block **doms = static_cast<basic_block **>(calloc(size, sizeof *doms));
-	if (!doms)
-		die("out of memory");
-	corvel_assert(entry->postorder_nr == size-1, "void domtree_build(struct entrypoint *)");
-	doms[size - 1] = entry;
-
-	for (bool changed = true; changed;) {
-		changed = false;
-		for (basic_block *bb : ep->blocks) {
-			if (bb == entry)
-				continue;
-			basic_block *new_idom = nullptr;
-			for (basic_block *parent : bb->parents) {
-				if (!known_dominator(doms, size, stamp, parent))
-					continue;
-				new_idom = new_idom ? intersect(doms, parent, new_idom) : parent;
-			}
-			corvel_assert(new_idom, "void domtree_build(struct entrypoint *)");
-			if (doms[bb->postorder_nr] != new_idom) {
-				doms[bb->postorder_nr] = new_idom;
-				changed = true;
-			}
-		}
-	}
+	dominator_graph g;
+	g.stamp = visit_stamp;
+	number_in_preorder(&g, entry, size);
+	corvel_assert(g.block.size() == size, "void domtree_build(struct entrypoint *)");
+	find_dominators(&g);
 
 	for (basic_block *bb : ep->blocks)
 		free_all(&bb->dom_children);
 	for (basic_block *bb : ep->blocks) {
 		if (bb == entry)
 			continue;
-		bb->idom = doms[bb->postorder_nr];
+		bb->idom = g.block[g.idom[g.number[bb->postorder_nr]]];
 		add_ptr_list(&bb->idom->dom_children, bb);
 	}
 	entry->idom = nullptr;
@@ -140,7 +213,6 @@ void domtree_build(entrypoint *ep)
 			max_level = bb->dom_level;
 	}
 	ep->dom_levels = max_level + 1;
-	free(doms);
 
 	if (debug_domtree) {
 		printf("%s's idoms:\n", show_ident(ep->name->ident));

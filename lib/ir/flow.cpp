@@ -3,6 +3,7 @@
 // blocks, the first cleanup after linearization, merging trivial blocks, and
 // the consistency check of the graph.
 // breaks: dominator tree and postorder numbers (the driver rebuilds them).
+#include <algorithm>
 #include <vector>
 
 #include "ir/ir.h"
@@ -104,6 +105,30 @@ int drop_second_phisource(basic_block *bb, basic_block *target)
 	return removed;
 }
 
+// Each edge is in both lists, as often in one as in the other. So bb
+// leaves the back list of each block of `edges` as often as that block is
+// in `edges`, and only that often: the lists are not searched to their
+// end. The block after a switch of thousands of cases has as many parents,
+// and the blocks killed as a stack of case labels is cleaned up were added
+// to it last, so each is found from the end at once.
+void unlink_edges(basic_block_list edges, basic_block *bb, basic_block_list basic_block::*back)
+{
+	static std::vector<basic_block *> others;
+	others.clear();
+	for (basic_block *other : edges)
+		others.push_back(other);
+	// Each block's back list is its own: the order among blocks is free.
+	std::sort(others.begin(), others.end(),
+	          [](const basic_block *a, const basic_block *b) { return a->number < b->number; });
+	for (size_t i = 0; i < others.size();) {
+		size_t j = i;
+		while (j < others.size() && others[j] == others[i])
+			j++;
+		delete_last_entries(&(others[i]->*back), bb, int(j - i));
+		i = j;
+	}
+}
+
 } // namespace
 
 void kill_basic_block(basic_block *bb)
@@ -116,10 +141,8 @@ void kill_basic_block(basic_block *bb)
 			convert_instruction_target(insn, void_pseudo);
 	}
 	free_all(&bb->insns);
-	for (basic_block *child : bb->children)
-		delete_ptr_list_entry(&child->parents, bb, -1);
-	for (basic_block *parent : bb->parents)
-		delete_ptr_list_entry(&parent->children, bb, -1);
+	unlink_edges(bb->children, bb, &basic_block::parents);
+	unlink_edges(bb->parents, bb, &basic_block::children);
 	free_all(&bb->children);
 	free_all(&bb->parents);
 }
@@ -301,7 +324,67 @@ int make_unconditional_branch(instruction *insn, basic_block *target)
 	return flags;
 }
 
-int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb)
+namespace {
+
+// A place in a list: where the last search found its entry.
+struct list_spot {
+	ptr_list *node;
+	int index;
+};
+
+// Visits the entries of l that match, starting at the spot and widening to
+// both sides, until `count` were visited or the list is done, and leaves
+// the spot at the last one visited. Which entries are visited does not
+// depend on the spot, only how far the search goes: when a stack of case
+// labels is cleaned up, the switch's entry for the next label sits beside
+// the one for the last.
+template <class T, class Match, class Visit>
+int visit_near(list<T> l, list_spot *spot, int count, Match match, Visit visit)
+{
+	list_cursor<T> forward = spot->node ? list_cursor<T>{ l.head, spot->node, spot->index }
+	                                    : list_cursor<T>::start(l.head);
+	list_cursor<T, true> backward = { l.head, forward.node, forward.index };
+	if (backward)
+		backward.advance();
+	int visited = 0;
+	auto look = [&](auto &cursor) {
+		if (match(*cursor)) {
+			visit(cursor.slot());
+			*spot = { cursor.node, cursor.index };
+			visited++;
+		}
+		++cursor;
+	};
+	while (visited < count && (forward || backward)) {
+		if (forward)
+			look(forward);
+		if (visited < count && backward)
+			look(backward);
+	}
+	return visited;
+}
+
+// The last places that the redirections of one cleanup found in a switch's
+// entries and in its block's children. Between two merges of blocks these
+// lists are only written in place, so the places stay valid.
+struct switch_spots {
+	const instruction *insn;
+	list_spot jumps;
+	list_spot children;
+};
+
+// How redirect_branch finds the edges it moves. Without one, it searches a
+// switch's entries through and takes each edge off old_bb's parents at
+// once. redirect_parents knows how many edges each parent has, so that the
+// search stops when it found them all, and takes the parents off bb at the
+// end.
+struct edge_search {
+	int edges;   // how often the parent is among old_bb's parents
+	switch_spots *spots;
+};
+
+int redirect_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb,
+                    const edge_search *search)
 {
 	static const char prototype[] =
 		"int rewrite_parent_branch(struct basic_block *, struct basic_block *, struct basic_block *)";
@@ -310,6 +393,7 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 	instruction *insn = last_instruction(parent->insns);
 	if (!insn)
 		return 0;
+	bool near_spots = search && insn->opcode == OP_SWITCH;
 	// Slots naming the old block are counted whether or not the parent is
 	// still owned; only an owned parent is redirected. A dropped parent thus
 	// neither aborts the run nor reports a change it did not make.
@@ -321,8 +405,10 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 		redirected++;
 		rerun_flags |= RERUN_SIMPLIFY | RERUN_CFG;
 		*slot = new_bb;
-		replace_ptr_list_entry(&parent->children, old_bb, new_bb, 1);
-		remove_one(&old_bb->parents, parent);
+		if (!near_spots)
+			replace_ptr_list_entry(&parent->children, old_bb, new_bb, 1);
+		if (!search)
+			remove_one(&old_bb->parents, parent);
 		add_ptr_list(&new_bb->parents, parent);
 	};
 	switch (insn->opcode) {
@@ -338,9 +424,22 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 		break;
 	case OP_SWITCH:
 		corvel_assert(insn->jump_list.head, prototype);
-		for (multijmp *jmp : insn->jump_list)
-			if (jmp->target_block == old_bb)
-				redirect(&jmp->target_block);
+		if (!near_spots) {
+			for (multijmp *jmp : insn->jump_list)
+				if (jmp->target_block == old_bb)
+					redirect(&jmp->target_block);
+			break;
+		}
+		if (search->spots->insn != insn)
+			*search->spots = { insn, {}, {} };
+		visit_near(
+			insn->jump_list, &search->spots->jumps, search->edges,
+			[old_bb](multijmp *jmp) { return jmp->target_block == old_bb; },
+			[&](multijmp **slot) { redirect(&(*slot)->target_block); });
+		visit_near(
+			parent->children, &search->spots->children, redirected,
+			[old_bb](basic_block *child) { return child == old_bb; },
+			[new_bb](basic_block **slot) { *slot = new_bb; });
 		break;
 	default:
 		return 0;
@@ -348,6 +447,13 @@ int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block 
 	bool changed = matched > 0;
 	corvel_assert(changed, prototype);
 	return redirected > 0;
+}
+
+} // namespace
+
+int rewrite_parent_branch(basic_block *parent, basic_block *old_bb, basic_block *new_bb)
+{
+	return redirect_branch(parent, old_bb, new_bb, nullptr);
 }
 
 namespace {
@@ -448,12 +554,45 @@ int merge_bb(basic_block *top, basic_block *bot)
 namespace {
 
 // Every parent of bb branches to target instead; false when a parent's
-// branch cannot be rewritten (bb then keeps the parents left).
-bool redirect_parents(basic_block *bb, basic_block *target)
+// branch cannot be rewritten (bb then keeps the parents left). Each parent
+// moves all its edges to bb at once, in the order of bb's parents, and bb's
+// parents list goes at the end: a block that thousands of case labels or
+// branches lead to is not searched once per edge.
+bool redirect_parents(basic_block *bb, basic_block *target, switch_spots *spots)
 {
-	while (bb->parents.head)
-		if (!rewrite_parent_branch(first_entry(bb->parents), bb, target))
-			return false;
+	struct parent_edges {
+		basic_block *parent;
+		int edges;
+		int first;   // the position of its first edge among bb's parents
+	};
+	static std::vector<parent_edges> counts;
+	counts.clear();
+	for (basic_block *parent : bb->parents)
+		counts.push_back({ parent, 1, int(counts.size()) });
+	std::sort(counts.begin(), counts.end(), [](const parent_edges &a, const parent_edges &b) {
+		return a.parent->number != b.parent->number ? a.parent->number < b.parent->number
+		                                            : a.first < b.first;
+	});
+	size_t distinct = 0;
+	for (const parent_edges &c : counts) {
+		if (distinct && counts[distinct - 1].parent == c.parent)
+			counts[distinct - 1].edges++;
+		else
+			counts[distinct++] = c;
+	}
+	counts.resize(distinct);
+	std::sort(counts.begin(), counts.end(),
+	          [](const parent_edges &a, const parent_edges &b) { return a.first < b.first; });
+
+	for (size_t done = 0; done < counts.size(); done++) {
+		edge_search search = { counts[done].edges, spots };
+		if (redirect_branch(counts[done].parent, bb, target, &search))
+			continue;
+		for (size_t i = 0; i < done; i++)
+			delete_ptr_list_entry(&bb->parents, counts[i].parent, counts[i].edges);
+		return false;
+	}
+	free_all(&bb->parents);
 	return true;
 }
 
@@ -461,6 +600,7 @@ bool redirect_parents(basic_block *bb, basic_block *target)
 
 int early_cfg_cleanup(entrypoint *ep)
 {
+	switch_spots spots = {};
 	int changed = 0;
 	for (auto it = reverse_walk(ep->blocks); it; ++it) {
 		basic_block *bb = *it;
@@ -475,14 +615,16 @@ int early_cfg_cleanup(entrypoint *ep)
 		basic_block *target = last->bb_true;
 		instruction *first = first_real_insn(bb);
 		if (first && (first->opcode == OP_BR || first->opcode == OP_CBR)) {
-			if (redirect_parents(bb, target)) {
+			if (redirect_parents(bb, target, &spots)) {
 				kill_basic_block(bb);
 				changed |= RERUN_CFG;
 			}
 			continue;
 		}
-		if (has_one_entry(target->parents))
+		if (has_one_entry(target->parents)) {
 			changed |= merge_bb(bb, target);
+			spots = {};
+		}
 	}
 	compact(&ep->blocks);
 	return changed;
@@ -511,6 +653,7 @@ basic_block *single_parent_feeding_only(basic_block *bb)
 
 void merge_trivial_bbs(entrypoint *ep)
 {
+	switch_spots spots = {};
 	for (basic_block *bb : ep->blocks) {
 		if (!bb)
 			continue;
@@ -521,13 +664,15 @@ void merge_trivial_bbs(entrypoint *ep)
 		else if (first && first->opcode == OP_CBR && first->cond && first->cond->type == PSEUDO_VAL)
 			target = first->cond->value ? first->bb_true : first->bb_false;
 		if (target) {
-			if (redirect_parents(bb, target)) {
+			if (redirect_parents(bb, target, &spots)) {
 				kill_basic_block(bb);
 				continue;
 			}
 		}
 		basic_block *parent = single_parent_feeding_only(bb);
-		if (parent)
+		if (parent) {
 			rerun_flags |= uint32_t(merge_bb(parent, bb));
+			spots = {};
+		}
 	}
 }

@@ -32,12 +32,11 @@ bool has_role(const symbol *keyword, uint32_t role)
 int declarator_depth;
 
 struct nesting_guard {
-	nesting_guard()
+	explicit nesting_guard(const token *tok)
 	{
 		declarator_depth++;
 		parse_nesting++;
-		if (parse_nesting > parse_reach)
-			parse_reach = parse_nesting;
+		reach_level(tok, parse_nesting + parse_chain, "declaration");
 	}
 	~nesting_guard()
 	{
@@ -377,7 +376,7 @@ token *parse_declarator_suffixes(token *tok, decl_context *ctx, ctype *slot, boo
 		slot->modifiers = ctx->function_modifiers;
 		if (too_deep())
 			too_deeply_nested(tok);
-		nesting_guard guard;
+		nesting_guard guard(tok);
 		tok = parse_parameter_list(tok->next, fn, ctx, after_nested);
 		tok = expect_token_op(tok, ')', "in function declarator");
 		fn->end_position = tok->pos;
@@ -677,7 +676,7 @@ token *parse_declarator_chain(token *tok, decl_context *ctx)
 	} else if (is_op(tok, '(') && opens_nested_declarator(tok, &inner, ctx)) {
 		if (too_deep())
 			too_deeply_nested(tok);
-		nesting_guard guard;
+		nesting_guard guard(tok);
 		symbol *outer_base = ctx->ctype.base_type;
 		if (inner != tok->next)
 			inner = parse_attribute_lists(tok->next, ctx);
@@ -701,7 +700,7 @@ token *parse_type_name(token *tok, symbol **slot, int *forced)
 	// Type names nest through typeof and _Alignas as well.
 	if (too_deep())
 		too_deeply_nested(tok);
-	nesting_guard guard;
+	nesting_guard guard(tok);
 	tok = parse_specifier_sequence(tok, &ctx);
 	tok = parse_declarator_chain(tok, &ctx);
 	apply_context_mode(tok->pos, &ctx);

@@ -4,11 +4,13 @@
 //
 // Every level takes its first token and returns the first token it did not
 // consume. Inside this file a level also learns the height of the tree it
-// built and how deeply it is nested, so that no tree grows deeper than
-// MAX_EXPRESSION_DEPTH: the checker and the folder walk trees recursively,
-// and input must not be able to exhaust their stack. Type names,
-// initializers and statement expressions recurse through other parsers;
-// parse_nesting and parse_reach carry the count across them.
+// built and how deeply it is nested, so that nothing nests deeper than
+// MAX_EXPRESSION_DEPTH and no tree grows taller than MAX_TREE_HEIGHT: the
+// checker and the folder walk trees recursively, and input must not be
+// able to exhaust their stack. Chains are parsed by loops and raise only
+// the height. Type names, initializers and statement expressions recurse
+// through other parsers; parse_nesting, parse_chain and parse_reach carry
+// the count across them.
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -30,11 +32,17 @@ struct subtree {
 };
 
 // depth counts the levels of nesting that enclose the operand about to be
-// parsed; height is the height of a finished tree.
+// parsed; height is the height of a finished tree, chains included.
 void check_nesting(const token *tok, int depth)
 {
 	if (depth > MAX_EXPRESSION_DEPTH)
 		error_die(tok->pos, "expression too deeply nested");
+}
+
+void check_height(const token *tok, int height)
+{
+	if (height > MAX_TREE_HEIGHT)
+		error_die(tok->pos, "expression too long");
 }
 
 int height_above(const subtree &a, const subtree &b = { nullptr, 0 },
@@ -150,7 +158,7 @@ token *binary_loop(token *tok, subtree *out, int depth, const binary_level &leve
 			break;
 		}
 		int height = height_above(*out, right);
-		check_nesting(op, height);
+		check_height(op, height);
 		expression *node = alloc_expression(op->pos, level.kind);
 		node->op = op->special;
 		node->left = out->expr;
@@ -189,7 +197,7 @@ token *binary(token *tok, subtree *out, int depth, int level)
 			continue;
 		}
 		int height = height_above(*out, right);
-		check_nesting(op, height);
+		check_height(op, height);
 		expression *node = alloc_expression(op->pos, binary_levels[op_level].kind);
 		node->op = op->special;
 		node->left = out->expr;
@@ -221,7 +229,7 @@ token *assignment(token *tok, subtree *out, int depth)
 	tok = assignment(op->next, &right, depth + 1);
 	node->right = right.expr;
 	int height = height_above(*out, right);
-	check_nesting(op, height);
+	check_height(op, height);
 	*out = { node, height };
 	if (tok == op->next) {
 		expression_error(node, "expression expected before '%s'", show_token(tok));
@@ -232,6 +240,8 @@ token *assignment(token *tok, subtree *out, int depth)
 
 // conditional-expression = logical-or-expression ("?" expression? ":" conditional-expression)?
 // Without the middle operand the condition is the true value (GNU C).
+// The false branch continues a chain (a ? x : b ? y : z, written like an
+// else-if chain): it does not nest.
 token *conditional(token *tok, subtree *out, int depth)
 {
 	tok = binary(tok, out, depth, 0);
@@ -242,9 +252,12 @@ token *conditional(token *tok, subtree *out, int depth)
 	subtree if_true = { nullptr, 0 }, if_false = { nullptr, 0 };
 	tok = comma(op->next, &if_true, depth + 1);
 	tok = expect_token_op(tok, ':', "in conditional expression");
-	tok = conditional(tok, &if_false, depth + 1);
+	parse_chain++;
+	check_height(op, depth + parse_chain);
+	tok = conditional(tok, &if_false, depth);
+	parse_chain--;
 	int height = height_above(*out, if_true, if_false);
-	check_nesting(op, height);
+	check_height(op, height);
 	expression *node = alloc_expression(op->pos, EXPR_TERNARY);
 	node->op = '?';
 	node->condition = out->expr;
@@ -254,11 +267,6 @@ token *conditional(token *tok, subtree *out, int depth)
 	return tok;
 }
 
-void note_reach(int reach)
-{
-	if (reach > parse_reach)
-		parse_reach = reach;
-}
 
 // Runs a parser of another kind (statements, type names, initializers)
 // below an expression at `depth`: its own public entry points then start
@@ -269,12 +277,14 @@ token *nested(token *tok, int depth, int *height, Parse parse)
 {
 	int saved_nesting = parse_nesting, saved_reach = parse_reach;
 	check_nesting(tok, depth);
+	int start = depth + parse_chain;
 	parse_nesting = depth;
-	parse_reach = depth;
+	parse_reach = start;
 	tok = parse(tok);
-	*height = parse_reach - depth + 1;
+	*height = parse_reach - start + 1;
 	parse_nesting = saved_nesting;
-	note_reach(saved_reach);
+	if (saved_reach > parse_reach)
+		parse_reach = saved_reach;
 	return tok;
 }
 
@@ -325,7 +335,7 @@ token *cast(token *tok, subtree *out, int depth)
 	tok = cast(tok, &operand, depth + 1);
 	node->cast_operand = operand.expr;
 	int height = 1 + (operand.height > type_height ? operand.height : type_height);
-	check_nesting(type_start, height);
+	check_height(type_start, height);
 	*out = { node, height };
 	return tok;
 }
@@ -384,14 +394,14 @@ token *size_expression(token *tok, subtree *out, int depth, const size_operator 
 		tok = postfix(tok, &operand, depth + 1, { literal, height > type_height ? height : type_height });
 		node->size_operand = operand.expr;
 		*out = { node, operand.height + 1 };
-		check_nesting(keyword, out->height);
+		check_height(keyword, out->height);
 		return tok;
 	}
 	subtree operand = { nullptr, 0 };
 	tok = unary(tok, &operand, depth + 1);
 	node->size_operand = operand.expr;
 	*out = { node, operand.height + 1 };
-	check_nesting(keyword, out->height);
+	check_height(keyword, out->height);
 	return tok;
 }
 
@@ -437,7 +447,7 @@ token *unary(token *tok, subtree *out, int depth)
 		*out = { nullptr, 0 };
 		return tok;
 	}
-	check_nesting(op, operand.height + 1);
+	check_height(op, operand.height + 1);
 	expression *node = alloc_expression(op->pos, EXPR_PREFIX);
 	node->op = op->special;
 	node->operand = operand.expr;
@@ -532,7 +542,7 @@ token *postfix(token *tok, subtree *out, int depth, subtree start)
 			}
 			node = member_access(op, base);
 			if (!node) {
-				check_nesting(op, height - 1);
+				check_height(op, height - 1);
 				*out = { base, height - 1 };
 				return op->next;
 			}
@@ -540,7 +550,7 @@ token *postfix(token *tok, subtree *out, int depth, subtree start)
 		} else {
 			break;
 		}
-		check_nesting(op, height);
+		check_height(op, height);
 		*out = { node, height };
 	}
 	return tok;
@@ -559,7 +569,7 @@ token *statement_expression(token *tok, subtree *out, int depth)
 		return parse_statement_expression_body(t, node->statement);
 	});
 	pop_label_scope();
-	check_nesting(open, height);
+	check_height(open, height);
 	*out = { node, height };
 	return expect_token_op(tok, '}', "at end of statement expression");
 }
@@ -900,7 +910,7 @@ token *offset_of(token *tok, subtree *out, int depth)
 		}
 		*link = step;
 		link = &step->offsetof_next;
-		check_nesting(tok, ++length + height);
+		check_height(tok, ++length + height);
 		if (is_special(tok, '.') || is_special(tok, '[')) {
 			op = tok->special;
 			if (op == '.')
@@ -968,7 +978,7 @@ token *generic_selection(token *tok, subtree *out, int depth)
 			height = value.height;
 	}
 	*out = { node, height + 1 };
-	check_nesting(tok, out->height);
+	check_height(tok, out->height);
 	return expect_token_op(tok, ')', "after expression");
 }
 
@@ -1076,21 +1086,24 @@ token *primary(token *tok, subtree *out, int depth)
 	node->op = '(';
 	subtree inner = { nullptr, 0 };
 	tok = paren(open, &inner, depth, "in expression");
-	check_nesting(open, inner.height + 1);
+	check_height(open, inner.height + 1);
 	node->operand = inner.expr;
 	*out = { node, inner.height + 1 };
 	return tok;
 }
 // Public levels start a fresh tree.
-// They hang below whatever encloses them (parse_nesting) and leave the
-// height they reached in parse_reach.
+// They hang below whatever encloses them (parse_nesting, parse_chain) and
+// leave the height they reached in parse_reach.
 template <class Level>
 token *parse_level(token *tok, expression **slot, Level level)
 {
 	subtree out = { nullptr, 0 };
-	int base = parse_nesting;
-	tok = level(tok, &out, base);
-	note_reach(base + out.height);
+	token *start = tok;
+	tok = level(tok, &out, parse_nesting);
+	// A tree too tall is blamed on the larger part: this expression, or the
+	// chain of statements it stands in.
+	int base = parse_nesting + parse_chain;
+	reach_level(start, base + out.height, out.height > base ? "expression" : "statement");
 	*slot = out.expr;
 	return tok;
 }
@@ -1105,7 +1118,16 @@ token *binary_entry(token *tok, expression **slot, int level)
 } // namespace
 
 int parse_nesting;
+int parse_chain;
 int parse_reach;
+
+void reach_level(const token *tok, int level, const char *what)
+{
+	if (level > MAX_TREE_HEIGHT)
+		error_die(tok->pos, "%s too long", what);
+	if (level > parse_reach)
+		parse_reach = level;
+}
 
 bool op_in_list(int code, ...)
 {

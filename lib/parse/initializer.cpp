@@ -132,8 +132,7 @@ token *initializer_list(token *open, expression **slot)
 	if (parse_nesting >= MAX_EXPRESSION_DEPTH)
 		error_die(open->pos, "initializer nested too deeply");
 	parse_nesting++;
-	if (parse_nesting > parse_reach)
-		parse_reach = parse_nesting;
+	reach_level(open, parse_nesting + parse_chain, "initializer");
 
 	expression *list = alloc_expression(open->pos, EXPR_INIT_LIST);
 	*slot = list;

@@ -37,16 +37,40 @@ bool op_in_list(int code, ...);   // the values end with 0
 
 // The symbol of an identifier that a preprocessor condition left undefined.
 extern symbol preprocessor_zero_symbol;
-// Deeper expression trees end the run, so that no recursive walk over a
-// tree can run out of stack.
+// Every walk over a tree (checking, folding, inlining, linearizing, the
+// printers, the cross-reference walker) recurses once per level, so the
+// parser bounds how tall a tree may grow, in two ways.
+//
+// Nesting (parentheses, casts, prefix operators, the right side of an
+// assignment, the condition and true branch of ?:, blocks and the bodies of
+// if, loops and switch, type names, initializer braces, statement
+// expressions) deeper than this ends the run; no hand-written code comes
+// near it.
 enum : int { MAX_EXPRESSION_DEPTH = 1000 };
+// Chains are not nesting: a left-associative run of binary operators or
+// commas, a row of postfix suffixes, the false branches of a ?: chain, an
+// else-if chain and a stack of labels are flat in the source, as generated
+// code writes them by the thousand, but each link is one more level of the
+// tree. The programs run on LARGE_STACK_BYTES of stack; a level takes
+// at most STACK_PER_TREE_LEVEL bytes in the deepest walk (about 460 are
+// measured in the sanitizer build, where frames are largest), and half the
+// stack is kept for the inlined copies that checking reaches through a
+// tree. A taller tree ends the run.
+constexpr size_t STACK_PER_TREE_LEVEL = 1024;
+enum : int { MAX_TREE_HEIGHT = int(LARGE_STACK_BYTES / STACK_PER_TREE_LEVEL / 2) };
 // How deeply the construct being parsed is nested, counted in the units of
 // MAX_EXPRESSION_DEPTH across expressions, statements, type names and
-// initializers (a statement expression nests a block inside an expression),
-// and the deepest nesting plus tree height reached so far. Public parser
-// entry points start from parse_nesting and raise parse_reach.
+// initializers (a statement expression nests a block inside an expression);
+// how many links of statement and ?: chains lead to it; and the deepest
+// level of the tree (nesting plus links plus height) reached so far. Public
+// parser entry points start from parse_nesting plus parse_chain and raise
+// parse_reach.
 extern int parse_nesting;
+extern int parse_chain;
 extern int parse_reach;
+// Raises parse_reach to `level`; a level past MAX_TREE_HEIGHT ends the run
+// with "<what> too long" at tok.
+void reach_level(const token *tok, int level, const char *what);
 
 // ---------------------------------------------------------------------------
 // parse_common.cpp: pieces of the declaration parser that every parser
@@ -317,7 +341,8 @@ void open_iterator_scope(statement *stmt);
 token *finish_case_label(token *tok, statement *stmt);
 token *parse_asm_operand_list(token *tok, asm_operand_list *list);
 void check_for_init_declaration(symbol *sym);
-// More deeply nested statements end the run.
+// More deeply nested statements end the run; the arm after `else` and the
+// statement after a label continue a chain and do not nest.
 enum : int { MAX_STATEMENT_DEPTH = MAX_EXPRESSION_DEPTH };
 
 // ---------------------------------------------------------------------------

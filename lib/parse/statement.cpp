@@ -82,6 +82,8 @@ statement *expression_statement(expression *expr)
 	return stmt;
 }
 
+token *parse_chained_statement(token *tok, statement **slot);
+
 // labeled-statement = identifier ":" attribute-list* statement
 token *labeled_statement(token *tok, statement **slot)
 {
@@ -91,10 +93,10 @@ token *labeled_statement(token *tok, statement **slot)
 	decl_context scratch = {};
 	tok = parse_attribute_lists(name->next->next, &scratch);
 	if (!label)
-		return parse_one_statement(tok, slot);
+		return parse_chained_statement(tok, slot);
 	if (label->statement) {
 		corvel_error(name->pos, "label '%s' redefined", show_ident(label->ident));
-		return parse_one_statement(tok, slot);
+		return parse_chained_statement(tok, slot);
 	}
 	label->label_modifiers = scratch.ctype.modifiers;
 	stmt->type = STMT_LABEL;
@@ -110,7 +112,7 @@ token *labeled_statement(token *tok, statement **slot)
 		stmt->label_statement = new_statement(tok->pos, STMT_EMPTY);
 		return tok;
 	}
-	return parse_one_statement(tok, &stmt->label_statement);
+	return parse_chained_statement(tok, &stmt->label_statement);
 }
 
 // compound-statement = "{" block-items "}"
@@ -186,21 +188,36 @@ token *asm_labels(token *tok, statement *stmt)
 	return tok;
 }
 
+// One statement a level further down the tree; `counter` is parse_nesting
+// for a nested statement and parse_chain for the next link of a chain.
+// Every walk over the tree recurses through both.
+token *statement_below(token *tok, statement **slot, int *counter)
+{
+	*slot = new_statement(tok->pos, STMT_EMPTY);
+	++*counter;
+	if (parse_nesting > MAX_STATEMENT_DEPTH)
+		error_die(tok->pos, "statement too deeply nested");
+	reach_level(tok, parse_nesting + parse_chain, "statement");
+	tok = statement_by_kind(tok, slot);
+	--*counter;
+	return tok;
+}
+
+// The arm after `else` and the statement after a label: generated code
+// chains them by the thousand (else-if ladders, stacks of case labels), so
+// they count towards the height of the tree but do not nest.
+token *parse_chained_statement(token *tok, statement **slot)
+{
+	return statement_below(tok, slot, &parse_chain);
+}
+
 } // namespace
 
 // statement = labeled-statement | compound-statement | keyword-statement
 //           | expression-statement
 token *parse_one_statement(token *tok, statement **slot)
 {
-	*slot = new_statement(tok->pos, STMT_EMPTY);
-	// Every walk over the tree recurses through nested statements.
-	if (++parse_nesting > MAX_STATEMENT_DEPTH)
-		error_die(tok->pos, "statement too deeply nested");
-	if (parse_nesting > parse_reach)
-		parse_reach = parse_nesting;
-	tok = statement_by_kind(tok, slot);
-	parse_nesting--;
-	return tok;
+	return statement_below(tok, slot, &parse_nesting);
 }
 
 // block-items = ("__label__" identifier-list ";")* (declaration | statement)*
@@ -250,7 +267,7 @@ token *handle_if_keyword(token *keyword, statement *stmt)
 	token *tok = paren_expression(keyword->next, &stmt->if_condition, "after if");
 	tok = parse_one_statement(tok, &stmt->then_statement);
 	if (is_ident(tok, &else_ident))
-		tok = parse_one_statement(tok->next, &stmt->else_statement);
+		tok = parse_chained_statement(tok->next, &stmt->else_statement);
 	return tok;
 }
 
@@ -314,7 +331,7 @@ token *finish_case_label(token *tok, statement *stmt)
 	label->statement = stmt;
 	stmt->case_label = label;
 	add_function_symbol(label);
-	return parse_one_statement(tok, &stmt->case_statement);
+	return parse_chained_statement(tok, &stmt->case_statement);
 }
 
 // switch-statement = "switch" "(" expression ")" statement

@@ -291,6 +291,7 @@ void expect_at_rest(const char *reading)
 	};
 	const counter_row counters[] = {
 		{ "parse_nesting", parse_nesting },
+		{ "parse_chain", parse_chain },
 		{ "examine_depth", examine_depth },
 		{ "tag_nesting", tag_nesting },
 		{ "expansion_depth", expansion_depth },

@@ -38,6 +38,9 @@ config.substitutions.append(('%option-check', os.path.join(tools_dir, 'option-ch
 repository = os.path.dirname(os.path.dirname(config.test_source_root))
 config.substitutions.append(('%check-layering',
                              'python3 ' + os.path.join(repository, 'scripts', 'check-layering')))
+# Writes long chains of operators and statements (tests/tools/chains.py).
+config.substitutions.append(('%chains',
+                             'python3 ' + os.path.join(repository, 'tests', 'tools', 'chains.py')))
 config.substitutions.append(('FileCheck', filecheck))
 config.environment['ASAN_OPTIONS'] = 'detect_leaks=0'
 

@@ -14,7 +14,7 @@ static void list_functions(symbol_list list)
 	}
 }
 
-int main(int argc, char **argv)
+static int list_ir(int argc, char **argv)
 {
 	string_list files{};
 	symbol_list included = corvel_initialize(argc, argv, &files);
@@ -25,4 +25,10 @@ int main(int argc, char **argv)
 		list_functions(corvel(name));
 	report_allocation_stats();
 	return 0;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return list_ir(argc, argv); });
 }

@@ -368,7 +368,7 @@ static void global_options(int argc, char **argv, const char **basedir_given)
 	}
 }
 
-int main(int argc, char **argv)
+static int refbank(int argc, char **argv)
 {
 	program_name = "refbank";
 	set_base_dir(".", "unable to get current directory");
@@ -397,4 +397,10 @@ int main(int argc, char **argv)
 	int status = cmd->run(argc - optind, argv + optind);
 	close_index();
 	return status;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return refbank(argc, argv); });
 }

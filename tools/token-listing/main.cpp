@@ -3,7 +3,7 @@
 // table on standard error.
 #include "driver/driver.h"
 
-int main(int argc, char **argv)
+static int list_tokens(int argc, char **argv)
 {
 	// Before start-up, so that the pre-buffer is printed too, not parsed.
 	preprocess_only = 1;
@@ -13,4 +13,10 @@ int main(int argc, char **argv)
 		corvel(name);
 	report_identifier_stats();
 	return 0;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return list_tokens(argc, argv); });
 }

@@ -4,7 +4,7 @@
 
 #include "driver/driver.h"
 
-int main(int argc, char **argv)
+static int list_types(int argc, char **argv)
 {
 	string_list files{};
 	// The symbols of -include files are not listed.
@@ -17,4 +17,10 @@ int main(int argc, char **argv)
 			printf("%s;\n", show_typename(sym));
 	}
 	return has_error;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return list_types(argc, argv); });
 }

@@ -59,7 +59,7 @@ static void print_unssa_list(symbol_list list)
 	}
 }
 
-int main(int argc, char **argv)
+static int list_unssa(int argc, char **argv)
 {
 	string_list files{};
 	symbol_list included = corvel_initialize(argc, argv, &files);
@@ -70,4 +70,10 @@ int main(int argc, char **argv)
 		print_unssa_list(corvel(name));
 	report_allocation_stats();
 	return 0;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return list_unssa(argc, argv); });
 }

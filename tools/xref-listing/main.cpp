@@ -110,10 +110,16 @@ static void r_member_def(symbol *sym, symbol *mem)
 
 static reporter xref_reporter = { r_symbol_def, r_member_def, r_symbol, r_member };
 
-int main(int argc, char **argv)
+static int list_xrefs(int argc, char **argv)
 {
 	string_list files{};
 	corvel_initialize(argc, argv, &files);
 	dissect(&xref_reporter, &files);
 	return 0;
+}
+
+// Trees of long chains are walked recursively: the work runs on a large stack.
+int main(int argc, char **argv)
+{
+	return run_with_large_stack([&] { return list_xrefs(argc, argv); });
 }

@@ -602,14 +602,56 @@ TEST_F(ExpressionTest, DepthLimit)
 	const std::string too_deep[] = {
 		repeated("(", deep) + "1" + repeated(")", deep),
 		repeated("- ", deep) + "1",
-		"1" + repeated(" + 1", deep),
-		repeated("0 ? 1 : ", deep) + "7",
 		repeated("1 ? ", deep) + "1" + repeated(" : 0", deep),
 		repeated("(1 + ", deep) + "1" + repeated(")", deep),
 	};
 	for (const std::string &text : too_deep)
 		EXPECT_EXIT(evaluate_uncaptured(text.c_str()), testing::ExitedWithCode(1),
 		            "error: expression too deeply nested");
+}
+
+// Chains are not nesting: left-associative runs of one operator and the
+// false branches of ?: are parsed by loops, and the tree they make, as tall
+// as the chain is long, is checked and folded on the programs' large
+// stack. Only a tree taller than MAX_TREE_HEIGHT ends the run.
+TEST_F(ExpressionTest, ChainsAreNotNesting)
+{
+	struct chain_row {
+		std::string text;
+		long long value;
+	};
+	const int terms = 100000;
+	const chain_row rows[] = {
+		{ "1" + repeated(" + 1", terms - 1), terms },
+		{ "0" + repeated(" - 1", terms - 1), -(terms - 1) },
+		{ "1" + repeated(" * 1", terms - 1), 1 },
+		{ "0" + repeated(" || 0", terms - 2) + " || 5", 1 },
+		{ "1" + repeated(" && 1", terms - 1), 1 },
+		{ "3" + repeated(" == 3", terms - 1), 0 },
+		{ "(1" + repeated(" , 2", terms - 2) + " , 9)", 9 },
+		{ repeated("0 ? 1 : ", terms) + "7", 7 },
+	};
+	for (const chain_row &row : rows) {
+		outcome got = {};
+		run_with_large_stack([&] {
+			got = evaluate(row.text.c_str());
+			return 0;
+		});
+		EXPECT_EQ(got.value, row.value) << row.text.substr(0, 20);
+		EXPECT_EQ(got.messages, "") << row.text.substr(0, 20);
+	}
+
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	const std::string too_long[] = {
+		"1" + repeated(" + 1", MAX_TREE_HEIGHT),
+		repeated("0 ? 1 : ", MAX_TREE_HEIGHT) + "7",
+	};
+	for (const std::string &text : too_long)
+		EXPECT_EXIT(run_with_large_stack([&] {
+			            evaluate_uncaptured(text.c_str());
+			            return 0;
+		            }),
+		            testing::ExitedWithCode(1), "error: expression too long");
 }
 
 TEST_F(ExpressionTest, ConstantTooBigIsFatal)
@@ -910,8 +952,6 @@ TEST_F(ExpressionTest, DepthLimitAcrossParsers)
 		repeated("(int)", deep) + "x",
 		repeated("sizeof ", deep) + "x",
 		repeated("a = ", deep) + "x",
-		"x" + repeated("[0]", deep),
-		"f" + repeated("(0)", deep),
 		repeated("({ ", deep) + "1" + repeated("; })", deep),
 		repeated("({ (", deep) + "1" + repeated("); })", deep),
 		repeated("sizeof(int[", deep) + "1" + repeated("])", deep),
@@ -923,6 +963,55 @@ TEST_F(ExpressionTest, DepthLimitAcrossParsers)
 				parse_in_function(text.c_str());
 			},
 			testing::ExitedWithCode(1), "too deeply nested");
+}
+
+// How many postfix suffixes lead down from expr to its primary expression:
+// a call is one, a subscript (*(base + index)) another.
+int postfix_suffixes(const expression *expr)
+{
+	int count = 0;
+	for (;;) {
+		if (expr->type == EXPR_FUNC_CALL) {
+			expr = expr->callee;
+		} else if (expr->type == EXPR_PREFIX && expr->op == '*' && expr->operand->type == EXPR_BINARY) {
+			expr = expr->operand->left;
+		} else {
+			return count;
+		}
+		count++;
+	}
+}
+
+// A row of postfix suffixes is a chain, not nesting: the parser takes it by a
+// loop. Each suffix is one or two levels of the tree, which may not grow
+// taller than MAX_TREE_HEIGHT.
+TEST_F(ExpressionTest, PostfixChainsAreNotNesting)
+{
+	const int length = 100000;
+	const std::string chains[] = {
+		"x" + repeated("[0]", length),
+		"f" + repeated("(0)", length),
+	};
+	for (const std::string &text : chains) {
+		reset_diagnostics();
+		function_body_scope body("fn");
+		expression *expr = nullptr;
+		run_with_large_stack([&] {
+			expr = parse_in_function(text.c_str());
+			return 0;
+		});
+		ASSERT_NE(expr, nullptr);
+		EXPECT_EQ(postfix_suffixes(expr), length) << text.substr(0, 10);
+	}
+
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	std::string too_long = "x" + repeated("[0]", MAX_TREE_HEIGHT / 2);
+	EXPECT_EXIT(
+		{
+			function_body_scope body("fn");
+			parse_in_function(too_long.c_str());
+		},
+		testing::ExitedWithCode(1), "error: expression too long");
 }
 
 // ---------------------------------------------------------------------------

@@ -233,8 +233,8 @@ TEST_F(StatementTest, DepthLimit)
 		repeated("if (a) ", deep) + "x;",
 		repeated("{ ", deep) + repeated("} ", deep),
 		repeated("while (a) ", deep) + ";",
-		repeated("l: ", deep) + ";",
 		repeated("x = ({ ", deep) + "1;" + repeated(" });", deep),
+		repeated("if (a) x; else { ", deep) + repeated("} ", deep),
 	};
 	for (const std::string &text : too_deep)
 		EXPECT_EXIT(
@@ -244,6 +244,64 @@ TEST_F(StatementTest, DepthLimit)
 				parse_block_items(source_tokens(text.c_str()), &items);
 			},
 			testing::ExitedWithCode(1), "error: (statement|expression) too deeply nested");
+}
+
+// The arms of an else-if chain and the statements after stacked labels
+// continue a chain; they are parsed one level further down each, up to
+// MAX_TREE_HEIGHT levels, but do not count as nesting.
+TEST_F(StatementTest, ChainsAreNotNesting)
+{
+	const int length = 100000;
+	std::string else_ifs = "if (a) x;" + repeated(" else if (a) x;", length - 1);
+	std::string labels;
+	for (int i = 0; i < length; i++)
+		labels += "l" + std::to_string(i) + ": __attribute__((unused)) ";
+	labels += ";";
+	std::string cases = "switch (a) { " + repeated("case 1: ", length) + "default: ; }";
+	struct chain_row {
+		const std::string &text;
+		statement_kind link_type;
+		int links;
+	};
+	const chain_row rows[] = {
+		{ else_ifs, STMT_IF, length },
+		{ labels, STMT_LABEL, length },
+		{ cases, STMT_CASE, length + 1 },
+	};
+	for (const chain_row &row : rows) {
+		reset_diagnostics();
+		testing::internal::CaptureStderr();
+		statement_list items = {};
+		run_with_large_stack([&] {
+			function_body_scope body("fn");
+			parse_block_items(source_tokens(row.text.c_str()), &items);
+			return 0;
+		});
+		std::string messages = testing::internal::GetCapturedStderr();
+		ASSERT_EQ(ptr_list_size(items), 1) << row.text.substr(0, 20);
+		statement *stmt = first_entry(items);
+		if (stmt->type == STMT_SWITCH)
+			stmt = first_entry(stmt->switch_body->statements);
+		int links = 0;
+		while (stmt && stmt->type == row.link_type) {
+			links++;
+			stmt = stmt->type == STMT_IF ? stmt->else_statement
+			     : stmt->type == STMT_LABEL ? stmt->label_statement : stmt->case_statement;
+		}
+		EXPECT_EQ(links, row.links) << row.text.substr(0, 20);
+		// A case label repeated is no error to the parser.
+		EXPECT_EQ(messages, "") << row.text.substr(0, 20);
+	}
+
+	GTEST_FLAG_SET(death_test_style, "threadsafe");
+	std::string too_long = "switch (a) { " + repeated("default: ", MAX_TREE_HEIGHT) + "; }";
+	EXPECT_EXIT(run_with_large_stack([&] {
+		            function_body_scope body("fn");
+		            statement_list items = {};
+		            parse_block_items(source_tokens(too_long.c_str()), &items);
+		            return 0;
+	            }),
+	            testing::ExitedWithCode(1), "error: statement too long");
 }
 
 } // namespace

@@ -13,9 +13,10 @@ printf 'int partial;\n#include "blocked.h"\nint after;\n' > part.c
 mkfifo blocked.h
 "$refbank" add -nostdinc new.c part.c & pid=$!
 # Wait (bounded) until the add blocks opening the FIFO, i.e. after it has
-# indexed new.c: the kernel then shows it waiting for a writer.
+# indexed new.c: the kernel then shows the thread doing the work waiting
+# for a writer.
 tries=0
-until [ "$(cat /proc/$pid/wchan 2>/dev/null)" = wait_for_partner ]; do
+until grep -qs wait_for_partner /proc/$pid/task/*/wchan; do
   tries=$((tries + 1))
   [ $tries -gt 600 ] && { echo "add never reached blocked.h"; kill -9 $pid; exit 1; }
   sleep 0.1
