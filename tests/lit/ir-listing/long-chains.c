@@ -81,3 +81,12 @@
 // PLAIN-NEXT: walk ptrcast.64 1
 // PLAIN-NEXT: walk ret.64 1
 // PLAIN-NOT:  {{.}}
+//
+// A row of 100,000 -> is 100,000 loads, each through the one before: the
+// memory-operation pass sees them all in one block and keeps every one.
+// RUN: %chains 100000 walk > %t.walk.c
+// RUN: %ir-listing -nostdinc -Wno-decl %t.walk.c | %chains --tally ir | FileCheck --match-full-lines --check-prefix=WALK %s
+// WALK:      walk load.64 100000
+// WALK-NEXT: walk ptrcast.64 1
+// WALK-NEXT: walk ret.64 1
+// WALK-NOT:  {{.}}

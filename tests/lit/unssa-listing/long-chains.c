@@ -41,3 +41,12 @@
 // VALUES:      same:
 // VALUES:      	seteq.32    %r{{[0-9]+}} <- %arg1, $7
 // VALUES-NEXT: 	ret.32      %r{{[0-9]+}}
+//
+// A row of 100,000 -> is 100,000 loads, each through the one before: the
+// memory-operation pass sees them all in one block and keeps every one.
+// RUN: %chains 100000 walk > %t.walk.c
+// RUN: %unssa-listing -nostdinc -Wno-decl %t.walk.c | %chains --tally ir | FileCheck --match-full-lines --check-prefix=WALK %s
+// WALK:      walk load.64 100000
+// WALK-NEXT: walk ptrcast.64 1
+// WALK-NEXT: walk ret.64 1
+// WALK-NOT:  {{.}}
