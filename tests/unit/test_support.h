@@ -96,6 +96,16 @@ inline token *source_tokens(const char *text)
 	return begin->next;
 }
 
+// The external declarations of a text, parsed in order.
+inline symbol_list parse_declarations(const char *text)
+{
+	symbol_list list{};
+	token *tok = source_tokens(text);
+	while (token_type_of(tok) != TOKEN_END_OF_INPUT)
+		tok = external_declaration(tok, &list, nullptr);
+	return list;
+}
+
 // Diagnostics with the file name taken off the front of each line.
 inline std::string without_file_name(const std::string &text)
 {

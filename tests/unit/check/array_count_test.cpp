@@ -31,10 +31,7 @@ struct ArrayCountTest : Arm64Test {
 	{
 		new_file_scope();
 		testing::internal::CaptureStderr();
-		symbol_list list{};
-		token *tok = source_tokens(text);
-		while (token_type_of(tok) != TOKEN_END_OF_INPUT)
-			tok = external_declaration(tok, &list, nullptr);
+		symbol_list list = parse_declarations(text);
 		evaluate_symbol_list(list);
 		*messages = testing::internal::GetCapturedStderr();
 		return first_entry(list);

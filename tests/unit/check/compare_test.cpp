@@ -37,10 +37,7 @@ struct CompareTest : Arm64Test {
 	{
 		push_block_scope();
 		testing::internal::CaptureStderr();
-		symbol_list list{};
-		token *tok = source_tokens(text);
-		while (token_type_of(tok) != TOKEN_END_OF_INPUT)
-			tok = external_declaration(tok, &list, nullptr);
+		parse_declarations(text);
 		symbol *a = lookup("a"), *b = lookup("b");
 		std::string forward = "(no symbols)";
 		if (a && b) {

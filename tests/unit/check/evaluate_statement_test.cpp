@@ -25,10 +25,7 @@ struct EvaluateStatementTest : Arm64Test {
 	static void check(const char *text, std::string *messages)
 	{
 		testing::internal::CaptureStderr();
-		symbol_list list{};
-		token *tok = source_tokens(text);
-		while (token_type_of(tok) != TOKEN_END_OF_INPUT)
-			tok = external_declaration(tok, &list, nullptr);
+		symbol_list list = parse_declarations(text);
 		evaluate_symbol_list(list);
 		*messages = testing::internal::GetCapturedStderr();
 	}

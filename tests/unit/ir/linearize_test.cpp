@@ -34,10 +34,7 @@ struct LinearizeTest : Arm64Test {
 	static symbol_list compile(const char *text)
 	{
 		testing::internal::CaptureStderr();
-		symbol_list list{};
-		token *tok = source_tokens(text);
-		while (token_type_of(tok) != TOKEN_END_OF_INPUT)
-			tok = external_declaration(tok, &list, nullptr);
+		symbol_list list = parse_declarations(text);
 		evaluate_symbol_list(list);
 		for (symbol *sym : list)
 			expand_symbol_definition(sym);

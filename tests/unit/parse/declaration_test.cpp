@@ -39,10 +39,7 @@ struct DeclarationTest : Arm64Test {
 	}
 	static void parse_all(const char *text)
 	{
-		symbol_list list{};
-		token *tok = source_tokens(text);
-		while (token_type_of(tok) != TOKEN_END_OF_INPUT)
-			tok = external_declaration(tok, &list, nullptr);
+		parse_declarations(text);
 	}
 };
 
