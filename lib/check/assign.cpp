@@ -9,15 +9,15 @@
 namespace {
 
 
-// Steps nodes, collecting the qualifiers met on the way.
+// Steps nodes, collecting the qualifiers met on the way. The type reached
+// keeps its own modifiers: on a pointer they qualify what it points to, one
+// level further down than the comparison looks.
 symbol *step_node_mods(symbol *type, uint64_t *mods)
 {
 	while (type && type->type == SYM_NODE) {
 		*mods |= type->ctype.modifiers;
 		type = type->ctype.base_type;
 	}
-	if (type)
-		*mods |= type->ctype.modifiers;
 	return type;
 }
 
