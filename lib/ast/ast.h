@@ -701,6 +701,13 @@ inline symbol *step_nodes(symbol *type)
 		type = type->ctype.base_type;
 	return type;
 }
+// A bit-field without a name: it only pads, and takes no part in
+// initialization.
+inline bool is_unnamed_bitfield(symbol *member)
+{
+	symbol *type = step_nodes(member->ctype.base_type);
+	return !member->ident && type && type->type == SYM_BITFIELD;
+}
 // One node level looked through: a floating type (its base is fp_type), and
 // an integer-like type (a pointer, enum, restricted or fouled type, or one
 // whose base is the integer base).

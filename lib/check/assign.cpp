@@ -275,6 +275,40 @@ void initializer_error(expression *desig, const char *text)
 	corvel_error(desig->pos, "%s initializer", text);
 }
 
+// Makes a field designator name one member of its own level.
+void set_field_designator(expression *desig, symbol *member)
+{
+	desig->field_member = member;
+	desig->field_offset = int32_t(member->offset);
+	desig->ctype = member;
+}
+
+// A member of unnamed struct and union members (innermost first in
+// `unnamed`) is reached through each of them, one designator a level: the
+// entries after it go on inside the innermost, then after it, as they do
+// after any member. The written designator becomes the outermost level;
+// returns the member's own, which holds the written value.
+expression *designate_through(expression *desig, symbol_list unnamed, symbol *member)
+{
+	expression *inner = alloc_expression(desig->pos, EXPR_FIELD_DESIG);
+	*inner = *desig;
+	set_field_designator(inner, member);
+	expression *below = inner;
+	for (symbol *around : unnamed) {
+		expression *level = alloc_expression(desig->pos, EXPR_FIELD_DESIG);
+		level->field_ident = nullptr;
+		set_field_designator(level, around);
+		level->field_init = below;
+		below = level;
+	}
+	if (below == inner) {
+		set_field_designator(desig, member);
+		return desig;
+	}
+	*desig = *below;
+	return inner;
+}
+
 // Resolves a written designator chain from `type`, filling in members,
 // offsets and the type of each level (kept in the designator's ctype).
 // False after the error.
@@ -291,14 +325,15 @@ bool resolve_designators(expression *desig, symbol *type, int *depth)
 				return false;
 			}
 			int64_t offset = 0;
-			symbol *member = lookup_member(cur->field_ident, stepped->symbols, &offset);
+			symbol_list unnamed{};
+			symbol *member = lookup_member(cur->field_ident, stepped->symbols, &offset, &unnamed);
 			if (!member || offset > INT32_MAX) {
+				free_all(&unnamed);
 				initializer_error(cur, "unknown field name in");
 				return false;
 			}
-			cur->field_member = member;
-			cur->field_offset = int32_t(offset);
-			cur->ctype = member;
+			cur = designate_through(cur, unnamed, member);
+			free_all(&unnamed);
 			type = member;
 			next = cur->field_init;
 		} else {
@@ -384,10 +419,7 @@ expression *first_designator(symbol *type, unsigned tclass, expression *entry)
 	if (stepped->type != SYM_STRUCT && stepped->type != SYM_UNION)
 		return nullptr;
 	for (symbol *member : stepped->symbols) {
-		if (!member)
-			continue;
-		symbol *mtype = step_nodes(member->ctype.base_type);
-		if (!member->ident && mtype && mtype->type == SYM_BITFIELD)
+		if (!member || is_unnamed_bitfield(member))
 			continue;
 		expression *desig = alloc_expression(entry->pos, EXPR_FIELD_DESIG);
 		desig->field_ident = member->ident;
@@ -527,6 +559,9 @@ bool check_braced_list(expression *list, unsigned tclass, symbol *type, uint64_t
 	inherited |= type->ctype.modifiers & MOD_STORAGE_INHERITED;
 	expression *current = nullptr;
 	bool deep = false;
+	// Once the list is full, every positional entry is excessive until a
+	// designator names a place again.
+	bool full = false;
 	for (auto it = walk(list->entries); it; ++it) {
 		expression *entry = *it;
 		if (!entry) {
@@ -542,11 +577,15 @@ bool check_braced_list(expression *list, unsigned tclass, symbol *type, uint64_t
 			finish_chain(current);
 			current = entry;
 			deep = depth > 1;
+			full = false;
 		} else {
-			expression *wrapped = current ? advance_designator(current, type, entry)
-			                              : first_designator(type, tclass, entry);
+			expression *wrapped = nullptr;
+			if (!full)
+				wrapped = current ? advance_designator(current, type, entry)
+				                  : first_designator(type, tclass, entry);
 			current = wrapped;
 			if (!wrapped) {
+				full = true;
 				warning(entry->pos, "excessive elements in %s initializer", class_name(tclass));
 				it.remove();
 				continue;

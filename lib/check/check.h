@@ -192,8 +192,10 @@ bool typecheck_initializer(expression **slot, int nested, unsigned tclass, symbo
 // ---------------------------------------------------------------------------
 
 // The member named `id`, also inside unnamed struct and union members;
-// *offset receives its byte offset from the start of the list's type.
-symbol *lookup_member(ident *id, symbol_list members, int64_t *offset);
+// *offset receives its byte offset from the start of the list's type, and
+// *unnamed (when given) the unnamed members it lies in, innermost first.
+symbol *lookup_member(ident *id, symbol_list members, int64_t *offset,
+                      symbol_list *unnamed = nullptr);
 // Lookups in long member lists are indexed; the indexes go when the
 // records of a file are dropped.
 void forget_member_indexes();

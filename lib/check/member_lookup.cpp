@@ -132,7 +132,7 @@ void build_member_index(symbol_list members, member_index *index)
 
 } // namespace
 
-symbol *lookup_member(ident *id, symbol_list members, int64_t *offset)
+symbol *lookup_member(ident *id, symbol_list members, int64_t *offset, symbol_list *unnamed)
 {
 	if (!id || !members.head)
 		return nullptr;
@@ -144,24 +144,46 @@ symbol *lookup_member(ident *id, symbol_list members, int64_t *offset)
 			return nullptr;
 		const member_index::entry &found = index.entries[size_t(it->second)];
 		int64_t at = found.member->offset;
-		for (int32_t up = found.unnamed; up >= 0; up = index.entries[size_t(up)].unnamed)
+		for (int32_t up = found.unnamed; up >= 0; up = index.entries[size_t(up)].unnamed) {
 			at += index.entries[size_t(up)].member->offset;
+			if (unnamed)
+				add_ptr_list(unnamed, index.entries[size_t(up)].member);
+		}
 		*offset = at;
 		return found.member;
 	}
+	// The context of a member: the offset of the unnamed members around it,
+	// and the innermost of them (an index into `around`, or -1).
+	struct context {
+		int64_t base;
+		int32_t around;
+	};
+	struct unnamed_member {
+		symbol *member;
+		int32_t around;
+	};
+	std::vector<unnamed_member> around;
 	symbol *found = nullptr;
+	int32_t found_around = -1;
 	int walked = 0;
 	walk_members(
-		members, int64_t(0),
-		[&](symbol *member, int64_t base) {
+		members, context{ 0, -1 },
+		[&](symbol *member, context at) {
 			walked++;
 			if (member->ident != id)
 				return false;
-			*offset = base + member->offset;
+			*offset = at.base + member->offset;
 			found = member;
+			found_around = at.around;
 			return true;
 		},
-		[](symbol *member, int64_t base) { return base + member->offset; });
+		[&](symbol *member, context at) {
+			around.push_back({ member, at.around });
+			return context{ at.base + member->offset, int32_t(around.size() - 1) };
+		});
+	if (unnamed)
+		for (int32_t up = found_around; up >= 0; up = around[size_t(up)].around)
+			add_ptr_list(unnamed, around[size_t(up)].member);
 	if (walked >= INDEXED_WALK)
 		build_member_index(members, &member_indexes[members.head]);
 	return found;

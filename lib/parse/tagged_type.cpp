@@ -206,12 +206,6 @@ token *parse_bitfield_width(token *colon, symbol *member, decl_context *ctx)
 	return tok;
 }
 
-bool is_unnamed_bitfield(const symbol *member)
-{
-	return !member->ident && member->ctype.base_type &&
-	       member->ctype.base_type->type == SYM_BITFIELD;
-}
-
 // members = { static-assertion | ";" | member-declaration ";" }
 token *parse_member_list(token *tok, symbol *tag)
 {

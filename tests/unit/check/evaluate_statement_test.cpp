@@ -229,9 +229,24 @@ TEST_F(EvaluateStatementTest, FieldDesignatorThenNextMember)
 TEST_F(EvaluateStatementTest, MembersOfUnnamedStructAreFound)
 {
 	std::string messages;
-	check("static struct { int a; struct { int b, c; }; } s = { .c = 3 };\n", &messages);
+	check("static struct { int a; struct { int b, c; }; int d; } s = { .c = 3, 4 };\n", &messages);
 	EXPECT_EQ(messages, "");
-	expect_positions("s", { { 8, 1, 3, NONE, 0 } });
+	// c is reached through the unnamed member at 4, where it lies at 4; the
+	// next entry goes on after the unnamed member, to d at 12.
+	expect_positions("s", {
+		{ 4, 1, 0, 4, 3 },
+		{ 12, 1, 4, NONE, 0 },
+	});
+}
+
+TEST_F(EvaluateStatementTest, FullListDropsEveryFurtherEntry)
+{
+	std::string messages;
+	check("static int a[2] = { 1, 2, 3, 4 };\n", &messages);
+	expect_positions("a", {
+		{ 0, 1, 1, NONE, 0 },
+		{ 4, 1, 2, NONE, 0 },
+	});
 }
 
 TEST_F(EvaluateStatementTest, RefusedEntriesLeaveTheList)
