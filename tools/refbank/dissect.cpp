@@ -54,6 +54,12 @@ static bool is_pointer_or_array(symbol *type)
 {
 	return is_kind(type, SYM_POINTER) || is_kind(type, SYM_ARRAY);
 }
+// What a pointer or array type leads to.
+static symbol *pointee(symbol *type)
+{
+	type = strip_node(type);
+	return is_pointer_or_array(type) ? base_or_bad(type) : &bad_ctype;
+}
 static bool is_struct_or_union(symbol *type)
 {
 	return is_kind(type, SYM_STRUCT) || is_kind(type, SYM_UNION);
@@ -139,7 +145,7 @@ static unsigned reported_mode(symbol *type, unsigned mode)
 struct member_frame {
 	list_cursor<symbol> at;
 	symbol *type;
-	int top_index;
+	symbol *via;   // the unnamed member whose type this is; null at the top
 };
 
 // The frames of all walks under way, innermost walk last: a walk only runs
@@ -184,16 +190,18 @@ struct member_walk {
 				type->dissect_state &= ~DISSECT_MEMBERS_WALKED;
 		}
 	}
-	// Enters type when it is an aggregate not entered before.
-	bool enter(symbol *type, int top_index)
+	// Enters type, reached through member via (or at the top), when it is
+	// an aggregate not entered before.
+	bool enter(symbol *type, symbol *via)
 	{
 		if (!is_struct_or_union(type) || (type->dissect_state & DISSECT_MEMBERS_WALKED))
 			return false;
 		type->dissect_state |= DISSECT_MEMBERS_WALKED;
 		add_ptr_list(&entered, type);
-		member_frames.push_back({ walk(type->symbols), type, top_index });
+		member_frames.push_back({ walk(type->symbols), type, via });
 		return true;
 	}
+	member_frame &frame(size_t level) { return member_frames[base + level]; }
 	// The next member of the innermost aggregate not yet walked to its end,
 	// whose frame is then top(), passing over empty slots; null when
 	// all are done.
@@ -217,37 +225,28 @@ struct member_walk {
 member_walk *member_walk::innermost;
 
 // Finds a member by name, looking into anonymous structs and unions, whose
-// members are the outer one's; or, without a name, the member at
-// *position. With a name, *position (when asked) gets the index of the
-// outer member the match was found in.
-static symbol *lookup_member_within(symbol *type, ident *name, int *position)
+// members are the outer one's. With `found_in`, the members on the way are
+// handed to it, outermost first: found_in(aggregate, member) for each
+// unnamed member the match lies in, then for the match itself.
+template <class Found_in = std::nullptr_t>
+static symbol *dissect_lookup_member(symbol *type, ident *name, Found_in found_in = nullptr)
 {
 	member_walk w;
-	if (!w.enter(type, 0))
+	if (!name || !w.enter(type, nullptr))
 		return nullptr;
-	int index = 0;
 	while (symbol *mem = w.next()) {
-		bool outermost = w.depth() == 1;
-		int top_index = outermost ? index++ : w.top().top_index;
-		if (!name) {
-			if (top_index == *position)
-				return mem;
-		} else if (mem->ident == name) {
-			if (position)
-				*position = top_index;
+		if (mem->ident == name) {
+			if constexpr (!std::is_same_v<Found_in, std::nullptr_t>) {
+				for (size_t level = 1; level < w.depth(); level++)
+					found_in(w.frame(level - 1).type, w.frame(level).via);
+				found_in(w.top().type, mem);
+			}
 			return mem;
-		} else if (!mem->ident) {
-			w.enter(base_or_bad(mem), top_index);
 		}
+		if (!mem->ident)
+			w.enter(base_or_bad(mem), mem);
 	}
 	return nullptr;
-}
-
-// Finds a member by name, or without a name by *position; with a name, the
-// position of the (outer) member found is stored in *position when asked.
-static symbol *dissect_lookup_member(symbol *type, ident *name, int *position)
-{
-	return lookup_member_within(type, name, position);
 }
 
 // The member to report for a name or a position that matches nothing.
@@ -278,14 +277,14 @@ static void dissect_whole_struct(unsigned mode, position *pos, symbol *type)
 {
 	member_walk w;
 	type = strip_node(type);
-	if (!w.enter(type, 0))
+	if (!w.enter(type, nullptr))
 		return;
 	if (type->ident)
 		report_member(mode, pos, type, nullptr);
 	while (symbol *mem = w.next()) {
 		dissect_examine(mem, w.top().type);
 		symbol *inner = base_or_bad(mem);
-		if (w.enter(inner, 0) && inner->ident)
+		if (w.enter(inner, mem) && inner->ident)
 			report_member(mode, pos, inner, nullptr);
 	}
 }
@@ -576,19 +575,24 @@ static bool is_pointer_like(symbol *type)
 	return is_pointer_or_array(type) || is_kind(type, SYM_FUNCTION);
 }
 
+static bool is_additive(expression *expr) { return expr->op == '+' || expr->op == '-'; }
+
 // Pointer arithmetic keeps the pointer's type; anything else is an int.
-static symbol *walk_binary(unsigned mode, expression *expr)
+static symbol *additive_type(symbol *left, symbol *right)
 {
-	unsigned operands = mode | operand_mode(mode);
-	symbol *left = dissect_expression(operands, expr->left);
-	symbol *right = dissect_expression(operands, expr->right);
-	if (expr->op != '+' && expr->op != '-')
-		return &int_ctype;
 	if (!is_pointer_like(right))
 		return left;
 	if (!is_pointer_or_array(left))
 		return is_kind(left, SYM_FUNCTION) ? &int_ctype : right;
 	return &int_ctype;
+}
+
+static symbol *walk_binary(unsigned mode, expression *expr)
+{
+	unsigned operands = mode | operand_mode(mode);
+	symbol *left = dissect_expression(operands, expr->left);
+	symbol *right = dissect_expression(operands, expr->right);
+	return is_additive(expr) ? additive_type(left, right) : &int_ctype;
 }
 
 static symbol *walk_assign(unsigned mode, expression *expr)
@@ -617,7 +621,7 @@ static symbol *walk_member(unsigned mode, expression *expr)
 	if (!(mode & (MODE_PTR | MODE_SHIFTED_ADDR_R)) || (mode & (MODE_ADDR_R | MODE_VAL_R | MODE_VAL_W)))
 		base_mode = mode & 0xff;
 	symbol *type = strip_node(dissect_expression(base_mode, expr->base));
-	symbol *mem = dissect_lookup_member(type, expr->member_ident, nullptr);
+	symbol *mem = dissect_lookup_member(type, expr->member_ident);
 	if (!mem)
 		mem = missing_member(type, expr->member_ident);
 	symbol *mem_type = base_or_bad(mem);
@@ -662,8 +666,7 @@ static symbol *walk_dereference(unsigned mode, expression *expr)
 		pointer_mode |= MODE_VAL_R;
 	if (used & MODE_VAL_W)
 		pointer_mode |= MODE_ADDR_W;
-	symbol *type = strip_node(dissect_expression(pointer_mode, operand));
-	return is_pointer_or_array(type) ? base_or_bad(type) : &bad_ctype;
+	return pointee(dissect_expression(pointer_mode, operand));
 }
 
 static symbol *operand_type(symbol *type, expression *operand)
@@ -729,15 +732,20 @@ static symbol *walk_statement_expression(unsigned mode, expression *expr)
 	return dissect_statement(mode, expr->statement);
 }
 
+// The function a callee of this type calls, directly or through a pointer.
+static symbol *called_function(symbol *callee)
+{
+	symbol *fn = strip_node(callee);
+	return is_pointer_or_array(fn) ? strip_node(base_or_bad(fn)) : fn;
+}
+
 // The arguments are stored into the parameters; arguments past them, or
 // of an unknown function, are taken as pointers that may be written through.
 static symbol *walk_call(unsigned, expression *expr)
 {
 	if (expr->callee && expr->callee->type == EXPR_SYMBOL_REF)
 		expr->callee->op = 'f';
-	symbol *fn = strip_node(dissect_expression(MODE_PTR_R, expr->callee));
-	if (is_pointer_or_array(fn))
-		fn = strip_node(base_or_bad(fn));
+	symbol *fn = called_function(dissect_expression(MODE_PTR_R, expr->callee));
 	bool known = is_kind(fn, SYM_FUNCTION);
 	auto param = known ? walk(fn->arguments) : list_cursor<symbol>{};
 	for (expression *arg : expr->arguments) {
@@ -764,7 +772,7 @@ static symbol *walk_offset_of(unsigned, expression *expr)
 	symbol *type = strip_node(expr->offsetof_type);
 	for (expression *step = expr; step; step = step->offsetof_next) {
 		if (step->op == '.') {
-			symbol *mem = dissect_lookup_member(type, step->offsetof_member, nullptr);
+			symbol *mem = dissect_lookup_member(type, step->offsetof_member);
 			if (!mem)
 				mem = missing_member(type, step->offsetof_member);
 			report_member(0, &step->pos, type, mem);
@@ -855,66 +863,372 @@ static symbol *dissect_expression(unsigned mode, expression *expr)
 // Initializers
 // ---------------------------------------------------------------------------
 
-static symbol *element_type(symbol *type)
+static symbol *quiet_type(expression *expr);
+
+static bool is_designator(expression *expr)
 {
-	return is_pointer_or_array(type) ? strip_node(base_or_bad(type)) : &bad_ctype;
+	return expr && (expr->type == EXPR_FIELD_DESIG || expr->type == EXPR_INDEX_DESIG);
 }
 
-// A member designator and the member designators nested in it, each a
-// write of its member; returns the value and stores the innermost member.
-static expression *designated_member(symbol *type, expression *entry, int *position,
-                                     symbol **member)
+static symbol *quiet_prefix_type(expression *expr)
 {
-	expression *value = entry;
-	while (value && value->type == EXPR_FIELD_DESIG) {
-		int *slot = value == entry ? position : nullptr;
-		symbol *mem = dissect_lookup_member(type, value->field_ident, slot);
-		if (!mem)
-			mem = missing_member(type, value->field_ident);
-		if (mem->ident)
-			report_member(MODE_VAL_W, &entry->pos, type, mem);
-		*member = mem;
-		type = strip_node(base_or_bad(mem));
-		value = value->field_init;
+	switch (expr->op) {
+	case '(':
+		return quiet_type(expr->operand);
+	case '&':
+		if (expression *operand = skip_parens(expr->operand); is_prefix(operand, '*'))
+			return quiet_type(operand->operand);
+		return &ptr_ctype;
+	case '*':
+		if (expression *operand = skip_parens(expr->operand); is_prefix(operand, '&'))
+			return quiet_type(operand->operand);
+		return pointee(quiet_type(expr->operand));
+	default:
+		return operand_type(quiet_type(expr->operand), expr->operand);
 	}
-	return value;
 }
 
-// The member at the position counter; every member counts.
-static symbol *positional_member(symbol *type, int index, position *pos)
+// The value of a statement expression: that of its last statement.
+static symbol *quiet_statement_type(statement *stmt)
 {
-	symbol *mem = dissect_lookup_member(type, nullptr, &index);
-	if (!mem)
-		mem = missing_member(type, nullptr);
-	if (mem->ident || mem == &no_member)
-		report_member(MODE_VAL_W, pos, type, mem);
-	return mem;
+	while (stmt && stmt->type == STMT_COMPOUND)
+		stmt = static_cast<statement *>(ptr_list_last_entry(stmt->statements.head));
+	if (stmt && stmt->type == STMT_EXPRESSION)
+		return quiet_type(stmt->expression);
+	return &void_ctype;
+}
+
+static symbol *quiet_generic_type(expression *expr)
+{
+	expression *chosen = expr->default_expr;
+	for (type_expr_map *map = expr->associations; map && !chosen; map = map->next)
+		if (!map->next)
+			chosen = map->expr;
+	return chosen ? quiet_type(chosen) : &int_ctype;
+}
+
+// The type the walk gives a value, found without walking it: nothing is
+// reported, examined or bound. An initializer's entry needs it to tell a
+// whole struct or union from a value that only starts one. Where only the
+// walk would learn the type (a name not declared, a typeof not resolved
+// yet) it is unknown, bad_ctype.
+static symbol *quiet_type(expression *expr)
+{
+	if (!expr)
+		return &int_ctype;
+	switch (expr->type) {
+	case EXPR_SYMBOL_REF: {
+		symbol *sym = expr->symbol;
+		if (!sym && expr->symbol_ident)
+			sym = lookup_symbol(expr->symbol_ident, NS_ORDINARY);
+		symbol *type = base_or_bad(sym);
+		return is_kind(type, SYM_TYPEOF) ? &bad_ctype : type;
+	}
+	case EXPR_STRING_LIT:
+		return &string_ctype;
+	case EXPR_LABEL_ADDR:
+		return &label_ctype;
+	case EXPR_BINARY:
+		if (!is_additive(expr))
+			return &int_ctype;
+		return additive_type(quiet_type(expr->left), quiet_type(expr->right));
+	case EXPR_ASSIGN:
+		return quiet_type(expr->left);
+	case EXPR_DEREF:
+		return base_or_bad(dissect_lookup_member(strip_node(quiet_type(expr->base)), expr->member_ident));
+	case EXPR_PREFIX:
+		return quiet_prefix_type(expr);
+	case EXPR_POSTFIX:
+		return operand_type(quiet_type(expr->operand), expr->operand);
+	case EXPR_CAST_CHECKED:
+	case EXPR_CAST_FORCED:
+		return strip_node(expr->cast_type);
+	case EXPR_TERNARY:
+		return quiet_type(expr->if_false);
+	case EXPR_STMT:
+		return quiet_statement_type(expr->statement);
+	case EXPR_FUNC_CALL: {
+		symbol *fn = called_function(quiet_type(expr->callee));
+		return is_kind(fn, SYM_FUNCTION) ? base_or_bad(fn) : &bad_ctype;
+	}
+	case EXPR_SEQUENCE:
+		return quiet_type(expr->right);
+	case EXPR_GENERIC_SEL:
+		return quiet_generic_type(expr);
+	default:
+		return &int_ctype;
+	}
+}
+
+// The number of elements of an array; -1 when it has no size or one
+// computed at run time.
+static long long array_length(symbol *array)
+{
+	if (!array->array_size)
+		return -1;
+	symbol *count = array_count_symbol(array->array_size);
+	if (count && !is_constant_count(count))
+		return -1;
+	long long length = ast_hooks.expression_value_silent(array_size_expression(array));
+	return length < 0 ? 0 : length;
+}
+
+// Whether a string literal initializes the whole of an array, as it does
+// an array of characters of its width, rather than its first element.
+static bool string_fills(symbol *array, expression *string)
+{
+	symbol *element = step_nodes(base_or_bad(array));
+	if (string->wide)
+		return element == wchar_ctype;
+	return element->type == SYM_BASETYPE && element->bit_size == bits_in_char;
+}
+
+// A braced list is matched against its type as C does it. Each entry goes
+// to the place its designators name, or else to the place after the
+// previous entry's. An entry that lands on a struct, union or array without
+// being a braced list for it, a string for a character array or a value of
+// that very struct or union, initializes its first member or element
+// instead (brace elision), and the entries after it go on inside it until
+// it is full. The place is a path of levels from the list's type down.
+struct init_level {
+	symbol *type;       // the struct, union or array, nodes stepped
+	symbol *owner;      // the struct or union its members are reported in
+	symbol *member;     // the member; null for an element of an array
+	long long index;    // the element (the last one of a range)
+	long long length;   // the array's element count: -1 unknown, -2 not asked yet
+};
+
+// The levels of every list being walked, innermost list last: a value can
+// hold a compound literal, whose list is walked while the outer one waits.
+static std::vector<init_level> init_levels;
+
+// The type of the thing a level's place initializes.
+static symbol *place_type(const init_level &level)
+{
+	return level.member ? base_or_bad(level.member) : base_or_bad(level.type);
+}
+
+// The type's struct, union or array under its nodes; null for any other.
+static symbol *aggregate(symbol *type)
+{
+	type = step_nodes(type);
+	return is_struct_or_union(type) || is_kind(type, SYM_ARRAY) ? type : nullptr;
+}
+
+// The level of the first place in aggregate type, whose members are
+// reported in owner; false when the aggregate has none.
+static bool first_place(symbol *type, symbol *owner, init_level *level)
+{
+	*level = { type, owner, nullptr, 0, -2 };
+	if (type->type == SYM_ARRAY) {
+		level->length = array_length(type);
+		return level->length != 0;
+	}
+	for (symbol *mem : type->symbols) {
+		if (mem && !is_unnamed_bitfield(mem)) {
+			level->member = mem;
+			return true;
+		}
+	}
+	return false;
+}
+
+// Moves a level to its next place; false when it is full. A union takes
+// one entry.
+static bool next_place(init_level *level)
+{
+	if (level->member) {
+		if (level->type->type != SYM_STRUCT || !level->member->next_member)
+			return false;
+		level->member = level->member->next_member;
+		return true;
+	}
+	if (level->length == -2)
+		level->length = array_length(level->type);
+	if (level->length >= 0 && level->index + 1 >= level->length)
+		return false;
+	level->index++;
+	return true;
+}
+
+// The struct whose members the members of `entered` are reported in, when
+// it is entered through the innermost level at or above `from`: the members
+// of an unnamed member's type are the outer struct's.
+static symbol *owner_in(symbol *entered, size_t from)
+{
+	if (init_levels.size() <= from)
+		return entered;
+	const init_level &level = init_levels.back();
+	return level.member && !level.member->ident ? level.owner : entered;
+}
+
+static void report_place(const init_level &level, position *pos)
+{
+	if (level.member && level.member->ident)
+		report_member(MODE_VAL_W, pos, level.owner, level.member);
+}
+
+// The levels of one list: a slice at the top of init_levels.
+struct init_path {
+	symbol *type;      // the list's type, nodes stepped
+	size_t base;
+	bool exhausted = false;   // the last positional entry found no place
+
+	explicit init_path(symbol *list_type) : type(step_nodes(list_type)), base(init_levels.size()) {}
+	~init_path() { init_levels.resize(base); }
+	init_path(const init_path &) = delete;
+	init_path &operator=(const init_path &) = delete;
+
+	bool empty() const { return init_levels.size() == base; }
+
+	// The place after the last one, innermost level first; reports the
+	// member it reaches. False when there is none.
+	bool advance(position *pos)
+	{
+		if (exhausted)
+			return false;
+		if (empty()) {
+			init_level first;
+			if (!aggregate(type) || !first_place(type, type, &first)) {
+				exhausted = true;
+				return false;
+			}
+			init_levels.push_back(first);
+			report_place(first, pos);
+			return true;
+		}
+		while (!empty()) {
+			if (next_place(&init_levels.back())) {
+				report_place(init_levels.back(), pos);
+				return true;
+			}
+			init_levels.pop_back();
+		}
+		exhausted = true;
+		return false;
+	}
+
+	// Follows an entry's designators from the list's type, reporting each
+	// member named; the path becomes theirs. Returns the value at their
+	// end; *target gets the type it initializes. Past a designator that
+	// names nothing there, the type is unknown, the members named further
+	// on are reported as not found, and the path stays as it was.
+	expression *designate(expression *entry, symbol **target)
+	{
+		size_t old_end = init_levels.size();
+		symbol *current = type;
+		expression *value = entry;
+		bool found = true;
+		while (is_designator(value)) {
+			current = step_nodes(current);
+			if (value->type == EXPR_FIELD_DESIG) {
+				symbol *mem = nullptr;
+				if (found) {
+					symbol *owner = owner_in(current, old_end);
+					mem = dissect_lookup_member(current, value->field_ident,
+					                            [&](symbol *in, symbol *member) {
+						init_levels.push_back({ in, owner, member, 0, -2 });
+					});
+				}
+				if (mem)
+					report_place(init_levels.back(), &entry->pos);
+				else
+					report_member(MODE_VAL_W, &entry->pos, current,
+					              missing_member(current, value->field_ident));
+				found = mem != nullptr;
+				value = value->field_init;
+			} else {
+				found = found && is_kind(current, SYM_ARRAY);
+				if (found)
+					init_levels.push_back({ current, owner_in(current, old_end), nullptr,
+					                        value->index_last, -2 });
+				value = value->index_init;
+			}
+			current = found ? place_type(init_levels.back()) : &bad_ctype;
+		}
+		if (!found) {
+			init_levels.resize(old_end);
+			*target = &bad_ctype;
+			return value;
+		}
+		init_levels.erase(init_levels.begin() + std::ptrdiff_t(base),
+		                  init_levels.begin() + std::ptrdiff_t(old_end));
+		exhausted = false;
+		*target = current;
+		return value;
+	}
+
+	// Brace elision: while the value starts the aggregate it lands on
+	// rather than filling it, it goes to that aggregate's first place. An
+	// aggregate already on the path (a struct that holds itself, which is
+	// incomplete) ends the descent.
+	symbol *descend(expression *value, symbol *target, position *pos)
+	{
+		while (value && value->type != EXPR_INIT_LIST) {
+			symbol *inner = aggregate(target);
+			if (!inner || takes_whole(inner, value))
+				break;
+			for (size_t i = base; i < init_levels.size(); i++)
+				if (init_levels[i].type == inner)
+					return target;
+			init_level first;
+			if (!first_place(inner, owner_in(inner, base), &first))
+				break;
+			init_levels.push_back(first);
+			report_place(first, pos);
+			target = place_type(first);
+		}
+		return target;
+	}
+
+	static bool takes_whole(symbol *aggregate, expression *value)
+	{
+		expression *inner = skip_parens(value);
+		if (inner->type == EXPR_STRING_LIT)
+			return aggregate->type == SYM_ARRAY && string_fills(aggregate, inner);
+		if (aggregate->type == SYM_ARRAY)
+			return false;
+		symbol *type = step_nodes(quiet_type(value));
+		return type == aggregate || type == &bad_ctype;
+	}
+};
+
+// The type an entry initializes when its list has no place left for it:
+// past the end of an array, still an element; past the last member, no
+// member, reported as such; and a scalar in braces is the scalar itself.
+static symbol *excess_target(symbol *type, position *pos)
+{
+	if (is_kind(type, SYM_ARRAY))
+		return base_or_bad(type);
+	if (is_struct_or_union(type) || type == &bad_ctype) {
+		report_member(MODE_VAL_W, pos, type, missing_member(type, nullptr));
+		return &bad_ctype;
+	}
+	return type;
 }
 
 static symbol *dissect_initializer_list(symbol *type, expression *list)
 {
+	init_path path(type);
 	symbol *result = type;
-	int position = 0;
-	bool is_array = is_kind(type, SYM_ARRAY);
 	for (expression *entry : list->entries) {
+		if (!entry)
+			continue;
+		position *pos = &entry->pos;
 		expression *value = entry;
-		symbol *entry_type;
-		if (is_array) {
-			entry_type = element_type(type);
-			if (entry && entry->type == EXPR_INDEX_DESIG)
-				value = entry->index_init;
+		symbol *target;
+		if (is_designator(entry)) {
+			value = path.designate(entry, &target);
+			target = path.descend(value, target, pos);
+		} else if (path.advance(pos)) {
+			target = path.descend(value, place_type(init_levels.back()), pos);
 		} else {
-			symbol *mem = &no_member;
-			if (entry && entry->type == EXPR_FIELD_DESIG)
-				value = designated_member(type, entry, &position, &mem);
-			else
-				mem = positional_member(type, position, entry ? &entry->pos : &list->pos);
-			entry_type = strip_node(base_or_bad(mem));
-			if (!value || value->type != EXPR_INIT_LIST)
-				dissect_whole_struct(MODE_VAL_W, entry ? &entry->pos : &list->pos, entry_type);
+			target = excess_target(path.type, pos);
 		}
-		result = dissect_initializer(entry_type, value);
-		position++;
+		// A member initialized by a value, not a list, is written whole.
+		if (!path.empty() && init_levels.back().member && value && value->type != EXPR_INIT_LIST)
+			dissect_whole_struct(MODE_VAL_W, pos, target);
+		result = dissect_initializer(target, value);
 	}
 	return result;
 }
@@ -922,11 +1236,6 @@ static symbol *dissect_initializer_list(symbol *type, expression *list)
 static symbol *dissect_initializer(symbol *type, expression *expr)
 {
 	type = strip_node(type);
-	// An index designator outside a braced list, e.g. in a nested designation.
-	while (expr && expr->type == EXPR_INDEX_DESIG) {
-		type = element_type(type);
-		expr = expr->index_init;
-	}
 	if (!expr)
 		return type;
 	if (expr->type != EXPR_INIT_LIST)
