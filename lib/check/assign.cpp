@@ -290,20 +290,19 @@ void set_field_designator(expression *desig, symbol *member)
 // returns the member's own, which holds the written value.
 expression *designate_through(expression *desig, symbol_list unnamed, symbol *member)
 {
+	if (ptr_list_is_empty(unnamed)) {
+		set_field_designator(desig, member);
+		return desig;
+	}
 	expression *inner = alloc_expression(desig->pos, EXPR_FIELD_DESIG);
 	*inner = *desig;
 	set_field_designator(inner, member);
 	expression *below = inner;
 	for (symbol *around : unnamed) {
 		expression *level = alloc_expression(desig->pos, EXPR_FIELD_DESIG);
-		level->field_ident = nullptr;
 		set_field_designator(level, around);
 		level->field_init = below;
 		below = level;
-	}
-	if (below == inner) {
-		set_field_designator(desig, member);
-		return desig;
 	}
 	*desig = *below;
 	return inner;
