@@ -738,6 +738,11 @@ inline bool is_int_literal_zero(const expression *expr)
 {
 	return expr->type == EXPR_INTEGER && (expr->const_bits & CONST_INT_LITERAL) && expr->value == 0;
 }
+// A member or index designator of an initializer entry.
+inline bool is_designator(const expression *expr)
+{
+	return expr && (expr->type == EXPR_FIELD_DESIG || expr->type == EXPR_INDEX_DESIG);
+}
 statement *new_statement(position pos, int kind);
 
 // An error at the expression; the expression's type becomes bad_ctype.

@@ -190,11 +190,6 @@ int match_transparent_union(symbol *param_type, expression **slot)
 
 namespace {
 
-bool is_designator(const expression *expr)
-{
-	return expr && (expr->type == EXPR_FIELD_DESIG || expr->type == EXPR_INDEX_DESIG);
-}
-
 expression *strip_parens(expression *expr, bool *parenthesized)
 {
 	while (expr && expr->type == EXPR_PREFIX && expr->op == '(' && expr->operand) {

@@ -865,11 +865,6 @@ static symbol *dissect_expression(unsigned mode, expression *expr)
 
 static symbol *quiet_type(expression *expr);
 
-static bool is_designator(expression *expr)
-{
-	return expr && (expr->type == EXPR_FIELD_DESIG || expr->type == EXPR_INDEX_DESIG);
-}
-
 static symbol *quiet_prefix_type(expression *expr)
 {
 	switch (expr->op) {
