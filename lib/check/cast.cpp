@@ -498,8 +498,12 @@ symbol *typecheck_address_of(expression *expr)
 symbol *typecheck_cast(expression *expr)
 {
 	expression *operand = expr->cast_operand;
-	if (!operand)
-		return nullptr;
+	// The parser reported the missing operand; whatever uses the cast
+	// takes it as reported too.
+	if (!operand) {
+		expr->ctype = &bad_ctype;
+		return &bad_ctype;
+	}
 	if (operand->type == EXPR_INIT_LIST)
 		return typecheck_compound_literal(expr);
 	symbol *target = examine_type_size(expr->cast_type);
@@ -549,7 +553,8 @@ symbol *sizeof_operand_type(expression *expr)
 			type = &int_ctype;
 	}
 	type = examine_type_size(type);
-	if (!type)
+	// A faulty type name was reported where it stands.
+	if (!type || step_nodes(type) == &bad_ctype)
 		return nullptr;
 	symbol *stepped = step_node_and_enum(type);
 	if (stepped && stepped->type == SYM_BITFIELD) {

@@ -1138,6 +1138,11 @@ symbol *typecheck_offsetof(expression *expr)
 		return nullptr;
 	examine_type_size(type);
 	classify_type(type, &type);
+	// A type name whose fault was reported has no members to look for.
+	if (type == &bad_ctype) {
+		expr->ctype = &bad_ctype;
+		return &bad_ctype;
+	}
 	symbol *next_type = nullptr;
 	symbol *result = expr->op == '.' ? offsetof_member_step(expr, type, &next_type)
 	                                 : offsetof_index_step(expr, type, &next_type);
@@ -1311,7 +1316,9 @@ symbol *report_operand_types(expression *expr)
 {
 	if (expr->type == EXPR_BINARY || expr->type == EXPR_COMPARISON) {
 		symbol *ltype = expr->left->ctype, *rtype = expr->right->ctype;
-		if (ltype != &bad_ctype && rtype != &bad_ctype) {
+		// A bad type behind a name (a cast to a faulty type name) was
+		// reported with that name.
+		if (step_nodes(ltype) != &bad_ctype && step_nodes(rtype) != &bad_ctype) {
 			corvel_error(expr->pos, "incompatible types for operation (%s):", show_special(expr->op));
 			info(expr->pos, "   %s", show_typename(ltype));
 			info(expr->pos, "   %s", show_typename(rtype));

@@ -596,6 +596,9 @@ token *handle_typeof_keyword(token *next, symbol *, decl_context *ctx)
 {
 	if (!is_op(next, '(')) {
 		corvel_error(next->pos, "expected '(' after typeof");
+		// The specifier counts as a type already: without one of its own,
+		// whatever is declared or cast with it would have no type at all.
+		ctx->ctype.base_type = &bad_ctype;
 		return next;
 	}
 	token *tok = next->next;

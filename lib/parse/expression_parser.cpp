@@ -254,7 +254,9 @@ token *conditional(token *tok, subtree *out, int depth)
 	tok = expect_token_op(tok, ':', "in conditional expression");
 	parse_chain++;
 	check_height(op, depth + parse_chain);
+	token *false_start = tok;
 	tok = conditional(tok, &if_false, depth);
+	expect_expression(if_false.expr, false_start, tok);
 	parse_chain--;
 	int height = height_above(*out, if_true, if_false);
 	check_height(op, height);
@@ -332,7 +334,9 @@ token *cast(token *tok, subtree *out, int depth)
 		node->type = EXPR_CAST_FORCED;
 	subtree operand = { nullptr, 0 };
 	check_nesting(type_start, depth + 1);
+	token *operand_start = tok;
 	tok = cast(tok, &operand, depth + 1);
+	expect_expression(operand.expr, operand_start, tok);
 	node->cast_operand = operand.expr;
 	int height = 1 + (operand.height > type_height ? operand.height : type_height);
 	check_height(type_start, height);
@@ -398,7 +402,9 @@ token *size_expression(token *tok, subtree *out, int depth, const size_operator 
 		return tok;
 	}
 	subtree operand = { nullptr, 0 };
+	token *operand_start = tok;
 	tok = unary(tok, &operand, depth + 1);
+	expect_expression(operand.expr, operand_start, tok);
 	node->size_operand = operand.expr;
 	*out = { node, operand.height + 1 };
 	check_height(keyword, out->height);
@@ -522,6 +528,7 @@ token *postfix(token *tok, subtree *out, int depth, subtree start)
 			subtree index = { nullptr, 0 };
 			check_nesting(op, depth + 1);
 			tok = comma(op->next, &index, depth + 1);
+			expect_expression(index.expr, op->next, tok);
 			expression *sum = alloc_expression(op->pos, EXPR_BINARY);
 			sum->op = '+';
 			sum->left = out->expr;
@@ -830,7 +837,9 @@ token *compatible_type_operand(token *tok, int depth, expression **slot, int *he
 {
 	position pos = tok->pos;
 	symbol *type = nullptr;
+	token *start = tok;
 	tok = type_name_at(tok, depth, &type, nullptr, height);
+	expect_type_name(type, start, tok);
 	if (token_type_of(tok) == TOKEN_IDENT) {
 		corvel_error(tok->pos, "type expression should not include identifier \"%s\"",
 		             show_ident(tok->ident));
@@ -878,7 +887,9 @@ token *offset_of(token *tok, subtree *out, int depth)
 	symbol *type = nullptr;
 	int height = 0;
 	tok = expect_token_op(tok->next, '(', "after __builtin_offset");
+	token *type_start = tok;
 	tok = type_name_at(tok, depth + 1, &type, nullptr, &height);
+	expect_type_name(type, type_start, tok);
 	tok = expect_token_op(tok, ',', "in __builtin_offset");
 	if (tok == &error_token)
 		return tok;
@@ -944,7 +955,9 @@ token *generic_selection(token *tok, subtree *out, int depth)
 	tok = expect_token_op(tok->next, '(', "after '_Generic'");
 	check_nesting(tok, depth + 1);
 	subtree control = { nullptr, 0 };
+	token *control_start = tok;
 	tok = assignment(tok, &control, depth + 1);
+	expect_expression(control.expr, control_start, tok);
 	node->control = control.expr;
 	int height = control.height;
 	type_expr_map **tail = &node->associations;

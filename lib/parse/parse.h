@@ -81,6 +81,13 @@ void reach_level(const token *tok, int level, const char *what);
 // offending token as its successor.
 extern token error_token;
 token *expect_token_op(token *tok, int op, const char *message);
+// Where C requires an expression and the parse of one from `start` read
+// nothing (`end` is `start`), reports "expression expected before '%s'".
+// An operand that a parse error already left empty is not reported again.
+void expect_expression(const expression *expr, token *start, token *end);
+// The same for a type name that read nothing; the type, when one was
+// made, becomes `bad_ctype`, which the checker takes as reported.
+void expect_type_name(symbol *type, token *start, token *end);
 // size: -2 char, -1 short, 0 int, 1 long, 2 long long, 3 __int128.
 symbol *integer_ctype_for_rank(int size, bool is_unsigned);
 

@@ -28,6 +28,23 @@ token *expect_token_op(token *tok, int op, const char *message)
 	return &error_token;
 }
 
+// The checker takes an empty operand for one whose fault was already
+// reported, so an operand the input left out must be reported here.
+void expect_expression(const expression *expr, token *start, token *end)
+{
+	if (!expr && end == start)
+		corvel_error(start->pos, "expression expected before '%s'", show_token(start));
+}
+
+void expect_type_name(symbol *type, token *start, token *end)
+{
+	if (end != start)
+		return;
+	corvel_error(start->pos, "type name expected before '%s'", show_token(start));
+	if (type)
+		type->ctype.base_type = &bad_ctype;
+}
+
 // Integer types by size, from char (-2) to __int128 (3): plain, then unsigned.
 static symbol *const integer_types[2][6] = {
 	// char        short          int          long          long long      __int128

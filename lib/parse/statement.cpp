@@ -308,8 +308,12 @@ token *handle_default_keyword(token *keyword, statement *stmt)
 token *handle_case_keyword(token *keyword, statement *stmt)
 {
 	token *tok = parse_expression(keyword->next, &stmt->case_low);
-	if (is_special(tok, SPECIAL_ELLIPSIS))
-		tok = parse_expression(tok->next, &stmt->case_high);
+	expect_expression(stmt->case_low, keyword->next, tok);
+	if (is_special(tok, SPECIAL_ELLIPSIS)) {
+		token *high = tok->next;
+		tok = parse_expression(high, &stmt->case_high);
+		expect_expression(stmt->case_high, high, tok);
+	}
 	return finish_case_label(tok, stmt);
 }
 
@@ -434,7 +438,9 @@ token *handle_goto_keyword(token *keyword, statement *stmt)
 		tok = tok->next;
 	} else if (is_special(tok, '*')) {
 		stmt->type = STMT_GOTO;
-		tok = parse_expression(tok->next, &stmt->goto_expr);
+		token *target = tok->next;
+		tok = parse_expression(target, &stmt->goto_expr);
+		expect_expression(stmt->goto_expr, target, tok);
 		add_ptr_list(&computed_goto_list, stmt);
 	} else {
 		corvel_error(tok->pos, "Expected identifier or goto expression");
@@ -526,12 +532,21 @@ token *handle_range_statement(token *keyword, statement *stmt)
 {
 	stmt->type = STMT_RANGE;
 	token *tok = expect_token_op(keyword->next, '(', "after __range__ statement");
-	tok = assignment_expression(tok, &stmt->range_expr);
-	tok = expect_token_op(tok, ',', "after range expression");
-	tok = assignment_expression(tok, &stmt->range_low);
-	tok = expect_token_op(tok, ',', "after low range");
-	tok = assignment_expression(tok, &stmt->range_high);
-	tok = expect_token_op(tok, ')', "after range statement");
+	struct {
+		expression **slot;
+		const char *message;   // of the token after it
+		int op;
+	} const parts[] = {
+		{ &stmt->range_expr, "after range expression", ',' },
+		{ &stmt->range_low, "after low range", ',' },
+		{ &stmt->range_high, "after range statement", ')' },
+	};
+	for (const auto &part : parts) {
+		token *start = tok;
+		tok = assignment_expression(start, part.slot);
+		expect_expression(*part.slot, start, tok);
+		tok = expect_token_op(tok, part.op, part.message);
+	}
 	return expect_token_op(tok, ';', "after range statement");
 }
 

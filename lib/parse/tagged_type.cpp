@@ -405,7 +405,9 @@ token *parse_enumerator(token *tok, symbol *tag, enum_range *range, expression *
 	symbol *type;
 	long long number;
 	if (is_special(tok, '=')) {
-		tok = conditional_expression(tok->next, &value);
+		token *start = tok->next;
+		tok = conditional_expression(start, &value);
+		expect_expression(value, start, tok);
 		if (value) {
 			number = ast_hooks.expression_value(value);
 			type = value->ctype ? value->ctype : &void_ctype;

@@ -1178,8 +1178,9 @@ struct init_path {
 
 	static bool takes_whole(symbol *aggregate, expression *value)
 	{
+		// A parse error may leave nothing inside the parentheses.
 		expression *inner = skip_parens(value);
-		if (inner->type == EXPR_STRING_LIT)
+		if (inner && inner->type == EXPR_STRING_LIT)
 			return aggregate->type == SYM_ARRAY && string_fills(aggregate, inner);
 		if (aggregate->type == SYM_ARRAY)
 			return false;

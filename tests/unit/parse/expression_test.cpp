@@ -704,7 +704,7 @@ const shape_row shape_rows[] = {
 	{ "(unsigned char)(int)x", "(cast unsigned char (cast int x))", "", 0 },
 	{ "(int)-x", "(cast int (pre- x))", "", 0 },
 	{ "-(int)x", "(pre- (cast int x))", "", 0 },
-	{ "(int)", "(cast int -)", "", 0 },
+	{ "(int)", "(cast int -)", "1:5: error: expression expected before 'end-of-input'\n", 0 },
 	{ "(int){1}", "(cast int {1})", "", 0 },
 	{ "(int){1}[0]", "(pre* (+ (cast int {1}) 0))", "", 0 },
 	{ "(int)x + 1", "(+ (cast int x) 1)", "", 0 },
@@ -778,6 +778,18 @@ const shape_row shape_rows[] = {
 	{ "&&done", "(&& done)", "", 0 },
 	{ "a = b += c", "(= a (+= b c))", "", 0 },
 	{ "a ? : b", "(? a - b)", "", 0 },
+	// an operand that C requires, left out: reported once, where it is missing
+	{ "a[]", "(pre* (+ a -))", "1:3: error: expression expected before ']'\n", 0 },
+	{ "a ? b :", "(? a b -)", "1:7: error: expression expected before 'end-of-input'\n", 0 },
+	{ "a ? b : c ? d :", "(? a b (? c d -))", "1:15: error: expression expected before 'end-of-input'\n", 0 },
+	{ "a ? b", "(? a b -)", "1:5: error: Expected : in conditional expression\n1:5: error: got end-of-input\n", -1 },
+	{ "sizeof", "(sizeof -)", "1:6: error: expression expected before 'end-of-input'\n", 0 },
+	{ "(int)(int)", "(cast int (cast int -))", "1:10: error: expression expected before 'end-of-input'\n", 0 },
+	{ "(int)-", "(cast int -)", "1:6: error: Syntax error in unary expression\n", 0 },
+	{ "_Generic(, default: 1)", "(generic - default:1)", "1:10: error: expression expected before ','\n", 0 },
+	{ "__builtin_types_compatible_p(, int)", "(== (type bad type) (type int))",
+	  "1:30: error: type name expected before ','\n", 0 },
+	{ "__builtin_offsetof(, a)", "(offsetof bad type .a)", "1:20: error: type name expected before ','\n", 0 },
 };
 
 TEST_F(ExpressionTest, ParsedShapes)

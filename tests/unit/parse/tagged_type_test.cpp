@@ -91,8 +91,8 @@ TEST_F(TaggedTypeTest, EnumerationBaseTypesAndEnumeratorTypes)
 		{ "enum e { A = -1, B = 0xffffffffffffffffULL } x;", &bad_ctype,
 		  "1:6: error: bad enum definition\n", {} },
 		{ "enum e { } x;", &bad_ctype, "1:10: error: empty enum definition\n", {} },
-		// `=` with nothing after it: 0 of type void.
-		{ "enum e { A = } x;", &void_ctype, "", {} },
+		// `=` with nothing after it: reported, then 0 of type void.
+		{ "enum e { A = } x;", &void_ctype, "1:14: error: expression expected before '}'\n", {} },
 	};
 	for (const enum_row &row : rows) {
 		SCOPED_TRACE(row.source);
