@@ -65,8 +65,14 @@ struct fatal_error {};
 
 // The input is written to <TMPDIR>/corvel-fuzz-XXXXXX/input.c; the
 // directory holds nothing else, so quoted includes find only the input.
+// The library reads it as /proc/self/fd/N/input.c, N a descriptor of
+// that directory: the name is then the same wherever TMPDIR is and
+// whatever mkdtemp chose, and so is the work the library does with it
+// (its hashes of file names), which keeps a run from a fixed seed the same.
 char input_dir[PATH_MAX];
+char input_path[PATH_MAX];
 char input_name[PATH_MAX];
+int input_dir_fd = -1;
 string_list input_files;
 
 // The diagnostics of one reading, in memory.
@@ -76,7 +82,7 @@ FILE *diagnostics_stream;
 
 void remove_input()
 {
-	unlink(input_name);
+	unlink(input_path);
 	rmdir(input_dir);
 }
 
@@ -90,21 +96,30 @@ void make_input_dir()
 		perror(input_dir);
 		exit(1);
 	}
-	snprintf(input_name, sizeof input_name, "%s/input.c", input_dir);
+	snprintf(input_path, sizeof input_path, "%s/input.c", input_dir);
 	atexit(remove_input);
+	int fd = open(input_dir, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+	input_dir_fd = fd < 0 ? -1 : fcntl(fd, F_DUPFD_CLOEXEC, 200);
+	if (fd >= 0)
+		close(fd);
+	if (input_dir_fd < 0) {
+		perror(input_dir);
+		exit(1);
+	}
+	snprintf(input_name, sizeof input_name, "/proc/self/fd/%d/input.c", input_dir_fd);
 }
 
 void write_input(const uint8_t *data, size_t size)
 {
-	int fd = open(input_name, O_WRONLY | O_CREAT | O_TRUNC, 0600);
+	int fd = open(input_path, O_WRONLY | O_CREAT | O_TRUNC, 0600);
 	if (fd < 0) {
-		perror(input_name);
+		perror(input_path);
 		abort();
 	}
 	while (size > 0) {
 		ssize_t n = write(fd, data, size);
 		if (n <= 0) {
-			perror(input_name);
+			perror(input_path);
 			abort();
 		}
 		data += n;
@@ -175,16 +190,32 @@ void expect_no_fatal_fault(const char *reading)
 	}
 }
 
+// The errors that the linearizer reports for an input rather than for a
+// fault of its own: a range initializer too large to spell out, and the
+// value of a __context__ statement, which only the linearizer reads.
+constexpr const char *input_errors[] = {
+	"error: initializer range too large",
+	"error: bad constant expression",
+};
+
+bool is_input_error(std::string_view text)
+{
+	for (const char *error : input_errors)
+		if (text.find(error) != text.npos)
+			return true;
+	return false;
+}
+
 // The IR is checked as ir-listing -vir checks it, and only while no error was
 // reported: an error that appears during the linearization of a function
 // of a file without one is a fault (IR validation, the optimizer's round
-// limit) unless it is the one error the linearizer reports for the input.
+// limit) unless it is one the linearizer reports for the input.
 // The CSE table's own checks are warnings. The window holds only what the
 // IR stage prints, where the input shows at most as identifiers.
 void expect_sound_ir(int errors_before, long from)
 {
 	std::string_view text = printed_since(from);
-	if (!errors_before && has_error && text.find("error: initializer range too large") == text.npos)
+	if (!errors_before && has_error && !is_input_error(text))
 		report_fault("linearizing", text.substr(text.find("error: ") == text.npos ? 0 : text.find("error: ")));
 	for (const char *fault : { "warning: bad instruction on hash chain", "warning: Whaa?" }) {
 		size_t at = text.find(fault);
@@ -201,11 +232,27 @@ void note_listing(const entrypoint *ep)
 				fuzz_sink += strlen(insn_text(insn));
 }
 
+// A return value that the checker let through with a warning but that
+// converts to nothing (a void or a struct value returned as an int) leaves
+// its function returning no value, which the IR check reports, by design,
+// as a fault and aborts on. Such a file is linearized without the check.
+bool returns_unconvertible_value()
+{
+	return printed_since(0).find(": warning: incorrect type in return expression") != std::string_view::npos;
+}
+
 void check_file()
 {
 	symbol_list symbols = corvel(input_name);
 	for (symbol *sym : symbols)
 		fuzz_sink += strlen(show_typename(sym));
+	// Restored however the reading ends, a fatal error's unwinding included.
+	struct restore_debug_ir {
+		int saved = debug_ir;
+		~restore_debug_ir() { debug_ir = saved; }
+	} restore;
+	if (returns_unconvertible_value())
+		debug_ir = 0;
 	for (symbol *sym : symbols) {
 		expand_symbol_definition(sym);
 		int errors_before = has_error;
@@ -335,7 +382,7 @@ void close_descriptors_from(int first)
 	int own = dirfd(dir);
 	while (dirent *entry = readdir(dir)) {
 		int fd = atoi(entry->d_name);
-		if (entry->d_name[0] != '.' && fd >= first && fd != own)
+		if (entry->d_name[0] != '.' && fd >= first && fd != own && fd != input_dir_fd)
 			close(fd);
 	}
 	closedir(dir);

@@ -1,0 +1,1 @@
+void *h(char *const *b) { void *v = b; return  (int) ; }

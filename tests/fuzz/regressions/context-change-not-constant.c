@@ -1,0 +1,5 @@
+int f(int s)
+{
+	__context__(s - 1);
+	return s;
+}

@@ -1,0 +1,1 @@
+struct s { struct { int a; }; } t = { (

@@ -1,0 +1,3 @@
+void v(void);
+int n(void) { return v(); }
+int m(int x) { return (struct { int a; })x; }
