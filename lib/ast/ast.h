@@ -479,6 +479,7 @@ struct expression {
 	uint8_t const_bits;
 	uint8_t brace_zero : 1;
 	uint8_t not_inlined : 1;   // EXPR_FUNC_CALL: stays a call on every expansion
+	uint8_t expanded_list : 1;   // EXPR_INIT_LIST: sorted, checked and flattened already
 	int32_t op;
 	position pos;
 	::symbol *ctype;

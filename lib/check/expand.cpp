@@ -792,11 +792,18 @@ void check_overlapping_entries(expression *list)
 	}
 }
 
+// A list can be expanded twice: the argument of an inlined call is expanded
+// as an argument, then again as the initializer of its argument variable.
+// Its entries are sorted and checked only the first time; its nested lists
+// were flattened then, and no longer stand at their own offsets.
 int expand_initializer_list(expression *list)
 {
-	sort_list<expression, compare_initializer_entries>(&list->entries);
-	if (Woverride_init)
-		check_overlapping_entries(list);
+	if (!list->expanded_list) {
+		list->expanded_list = 1;
+		sort_list<expression, compare_initializer_entries>(&list->entries);
+		if (Woverride_init)
+			check_overlapping_entries(list);
+	}
 	int cost = 0;
 	for (expression *entry : list->entries)
 		if (entry)
