@@ -34,14 +34,16 @@ constexpr uint64_t CAST_IGNORED_MODIFIERS =
 	MOD_EXTERNALLY_VISIBLE;
 
 // Walks the node chain of a type, collecting its modifiers and address
-// space; returns the symbol the chain ends at.
+// space; returns the symbol the chain ends at. The address space of a
+// pointer is that of its target, one level down, so a pointer into one
+// space kept in another is not taken for two spaces at one level.
 symbol *strip_nodes(symbol *type, uint64_t *modifiers, ident **address_space)
 {
 	*modifiers = 0;
 	*address_space = nullptr;
 	for (;;) {
 		*modifiers |= type->ctype.modifiers;
-		ident *space = type->ctype.address_space;
+		ident *space = type->type == SYM_POINTER ? nullptr : type->ctype.address_space;
 		if (space && !*address_space) {
 			*address_space = space;
 		} else if (space && *address_space != space) {
