@@ -709,6 +709,12 @@ token *parse_type_name(token *tok, symbol **slot, int *forced)
 	apply_context_mode(tok->pos, &ctx);
 	sym->ctype = ctx.ctype;
 	sym->end_position = tok->pos;
+	// Only an initializer gives __auto_type its type, and a type name
+	// has none.
+	if (ctx.auto_type) {
+		corvel_error(sym->pos, "__auto_type in type name");
+		sym->ctype.base_type = &bad_ctype;
+	}
 	*slot = sym;
 	// Inlining must not copy a body whose type names hold such sizes.
 	if (current_function && has_computed_size(sym))
@@ -735,6 +741,10 @@ token *parse_parameter_declaration(token *tok, symbol *param)
 	apply_context_mode(tok->pos, &ctx);
 	param->ctype = ctx.ctype;
 	param->ctype.modifiers |= symbol_mods | ctx.storage_class;
+	if (ctx.auto_type) {
+		corvel_error(param->pos, "__auto_type on parameter");
+		param->ctype.base_type = &bad_ctype;
+	}
 	if (ctx.is_forced)
 		param->flags |= SYMBOL_FORCED_ARG;
 	param->end_position = tok->pos;
