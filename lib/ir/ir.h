@@ -229,7 +229,9 @@ struct basic_block {
 	pseudo_list defines;
 	union {
 		uint32_t postorder_nr;
-		ptrmap *phi_map;   // only while SSA form is being built
+		// Between begin_dom_frontiers and end_dom_frontiers: the block's
+		// place in the dominator tree's preorder.
+		uint32_t dom_preorder;
 	};
 };
 
@@ -477,9 +479,13 @@ int bb_dominates(const basic_block *a, const basic_block *b);
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input);
 // Between these two, with the flow graph and dominator tree unchanged, the
 // frontiers of ep take time in proportion to what they find rather than to
-// the part of the function the input blocks dominate.
+// the part of the function the input blocks dominate. The blocks' postorder
+// numbers give way to their places in the dominator tree's preorder.
 void begin_dom_frontiers(entrypoint *ep);
 void end_dom_frontiers();
+// Between the two: the block's place in the dominator tree's preorder and
+// the last place of its subtree; false for a block the tree does not hold.
+bool dom_subtree_places(const basic_block *bb, uint32_t *first, uint32_t *last);
 // Debugging aid: rebuilds the dominator tree and prints every block's frontier.
 void dump_idf(entrypoint *ep);
 
