@@ -538,13 +538,21 @@ bool is_local_address(const pseudo *addr);
 // 1 same place, 0 independent, -1 may overlap.
 int memop_overlap(const instruction *a, const instruction *b, int local);
 int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
+void optimize_memory_ops(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// dead_stores.cpp: removal of the stores that no later access reads
+// ---------------------------------------------------------------------------
+
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local);
-// Between the two, remove_dead_stores on ep takes the exits found at the
-// start; the caller changes no edge of ep in between.
+// Between the two, remove_dead_stores on ep looks only at the blocks that
+// access the place, through a layout of the blocks that lead to the exits
+// made at the start; the caller changes no edge of ep and adds no
+// instruction in between.
 void begin_dead_store_removal(entrypoint *ep);
 void end_dead_store_removal();
+// The walk back from bb over the blocks whose one child it passed.
 void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
-void optimize_memory_ops(entrypoint *ep);
 
 // ---------------------------------------------------------------------------
 // memop_index.cpp: the accesses and calls of large blocks, indexed for the
