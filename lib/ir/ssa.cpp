@@ -376,14 +376,20 @@ int64_t last_row_reaching(size_t node, size_t lo, size_t hi, size_t at, uint32_t
 	return found >= 0 ? found : last_row_reaching(2 * node, lo, mid, at, place);
 }
 
-definition_row *own_row(const basic_block *bb, const symbol *sym)
+// The first row of the variable at the block's place or after it.
+size_t rows_from(int32_t variable, uint32_t place)
 {
-	uint32_t first, last;
-	if (!dom_subtree_places(bb, &first, &last))
+	auto key = std::make_pair(variable, place);
+	return size_t(std::lower_bound(definition_rows.begin(), definition_rows.end(), key, row_before) -
+	              definition_rows.begin());
+}
+
+definition_row *row_at(size_t at, int32_t variable, uint32_t place)
+{
+	if (at == definition_rows.size())
 		return nullptr;
-	auto key = std::make_pair(variable_key(sym), first);
-	auto it = std::lower_bound(definition_rows.begin(), definition_rows.end(), key, row_before);
-	return it != definition_rows.end() && it->variable == key.first && it->first == first ? &*it : nullptr;
+	definition_row *row = &definition_rows[at];
+	return row->variable == variable && row->first == place ? row : nullptr;
 }
 
 // The definition of the symbol that reaches the end of bb, or the point
@@ -399,15 +405,14 @@ instruction *reaching_definition(basic_block *bb, const symbol *sym)
 		bb = bb->idom;
 	if (!bb)
 		return nullptr;
-	if (definition_row *row = own_row(bb, sym); row && row->def)
+	int32_t variable = variable_key(sym);
+	size_t at = rows_from(variable, first);
+	if (definition_row *row = row_at(at, variable, first); row && row->def)
 		return row->def;
-	auto key = std::make_pair(variable_key(sym), first);
-	size_t before = size_t(std::lower_bound(definition_rows.begin(), definition_rows.end(), key, row_before) -
-	                       definition_rows.begin());
-	if (!before || definition_rows.empty())
+	if (!at)
 		return nullptr;
-	int64_t found = last_row_reaching(1, 0, row_leaves - 1, before - 1, first);
-	if (found < 0 || definition_rows[size_t(found)].variable != key.first)
+	int64_t found = last_row_reaching(1, 0, row_leaves - 1, at - 1, first);
+	if (found < 0 || definition_rows[size_t(found)].variable != variable)
 		return nullptr;
 	return definition_rows[size_t(found)].def;
 }
@@ -424,8 +429,12 @@ void rename_variables(entrypoint *ep)
 				const symbol *sym = defined_variable(insn);
 				if (!sym)
 					break;
-				if (definition_row *row = own_row(bb, sym))
-					row->def = insn;
+				uint32_t first, last;
+				if (dom_subtree_places(bb, &first, &last)) {
+					int32_t variable = variable_key(sym);
+					if (definition_row *row = row_at(rows_from(variable, first), variable, first))
+						row->def = insn;
+				}
 				(insn->opcode == OP_STORE ? stores_to_kill : placed_phis).push_back(insn);
 				break;
 			}
