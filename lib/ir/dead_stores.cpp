@@ -48,8 +48,9 @@ bool walk_block_back(pseudo_t addr, basic_block *bb, int local)
 {
 	if (memop_index *x = block_memop_index(bb))
 		return remove_dead_stores_indexed(x, addr, local);
-	for (instruction *insn : reverse(bb->insns))
-		if (insn->bb && dead_store_visit(addr, insn, local) == STOP)
+	memop_view ops = block_memops(bb);
+	for (size_t i = ops.count; i-- > 0;)
+		if (ops.first[i]->bb && dead_store_visit(addr, ops.first[i], local) == STOP)
 			return true;
 	return false;
 }

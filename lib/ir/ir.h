@@ -572,6 +572,16 @@ void note_memop_move(instruction *insn);
 // (outside the two calls too). An index lists the block's accesses, calls,
 // entry point and asms that touch memory, in block order: their ordinals.
 memop_index *block_memop_index(basic_block *bb);
+// The same instructions of any block, as they were when the session first
+// asked about the block (those that died since are still listed); the
+// view lasts until the next question about another block.
+struct memop_view {
+	instruction *const *first;
+	size_t count;
+	instruction *const *begin() const { return first; }
+	instruction *const *end() const { return first + count; }
+};
+memop_view block_memops(basic_block *bb);
 size_t indexed_op_count(const memop_index *x);
 instruction *indexed_op(const memop_index *x, int32_t ordinal);
 // The ordinal of a load or store of the block.

@@ -1,9 +1,11 @@
 // key_set: a set of 64-bit keys for the passes that ask "seen already?" of
-// many blocks or edges, function after function.
+// many blocks or edges, function after function; key_index: a map of such
+// keys to small numbers, for the passes that keep a record per block.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A set of 64-bit keys, open-addressed with linear probing. It remembers
@@ -99,5 +101,73 @@ struct key_set {
 		count = 0;
 		for (uint64_t key : keys)
 			insert(key);
+	}
+};
+
+// A map of 64-bit keys other than 0 to 32-bit values, open-addressed with
+// linear probing like key_set, and emptied the same way: only the slots
+// written since the last clear are cleared.
+struct key_index {
+	std::vector<uint64_t> keys;   // 0: an empty slot
+	std::vector<uint32_t> values;
+	std::vector<size_t> written;
+	size_t count = 0;
+
+	size_t home(uint64_t key) const
+	{
+		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (keys.size() - 1);
+	}
+	size_t find(uint64_t key) const
+	{
+		size_t mask = keys.size() - 1;
+		size_t i = home(key);
+		while (keys[i] && keys[i] != key)
+			i = (i + 1) & mask;
+		return i;
+	}
+	// The key's value, or null; it stays valid until the next insert.
+	uint32_t *lookup(uint64_t key)
+	{
+		if (keys.empty())
+			return nullptr;
+		size_t i = find(key);
+		return keys[i] ? &values[i] : nullptr;
+	}
+	// Adds the key with the value, or gives it the value.
+	void insert(uint64_t key, uint32_t value)
+	{
+		if ((count + 1) * 2 > keys.size())
+			grow();
+		size_t i = find(key);
+		if (!keys[i]) {
+			keys[i] = key;
+			written.push_back(i);
+			count++;
+		}
+		values[i] = value;
+	}
+	void clear()
+	{
+		for (size_t i : written)
+			keys[i] = 0;
+		written.clear();
+		count = 0;
+	}
+	void grow()
+	{
+		std::vector<std::pair<uint64_t, uint32_t>> pairs;
+		pairs.reserve(count);
+		for (size_t i : written)
+			if (keys[i]) {
+				pairs.push_back({ keys[i], values[i] });
+				keys[i] = 0;   // a slot listed twice gives its pair once
+			}
+		size_t size = keys.empty() ? 256 : keys.size() * 2;
+		keys.assign(size, 0);
+		values.assign(size, 0);
+		written.clear();
+		count = 0;
+		for (auto [key, value] : pairs)
+			insert(key, value);
 	}
 };

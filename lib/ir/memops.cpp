@@ -116,7 +116,9 @@ walk_result find_in_block(instruction *load, basic_block *bb, int local, instruc
 		*found = insn;
 		return GIVES_VALUE;
 	}
-	for (instruction *insn : reverse(bb->insns)) {
+	memop_view ops = block_memops(bb);
+	for (size_t i = ops.count; i-- > 0;) {
+		instruction *insn = ops.first[i];
 		if (!insn->bb)
 			continue;
 		if (insn == load)
@@ -221,7 +223,9 @@ void simplify_load(instruction *load)
 		}
 	} else {
 		bool seen = false;
-		for (instruction *insn : reverse(bb->insns)) {
+		memop_view ops = block_memops(bb);
+		for (size_t i = ops.count; i-- > 0;) {
+			instruction *insn = ops.first[i];
 			if (!seen) {
 				seen = insn == load;
 				continue;
@@ -293,9 +297,10 @@ void simplify_loads(entrypoint *ep)
 					loads.push_back(insn);
 			}
 		} else {
-			for (instruction *insn : reverse(bb->insns))
-				if (insn->bb && insn->opcode == OP_LOAD)
-					loads.push_back(insn);
+			memop_view ops = block_memops(bb);
+			for (size_t i = ops.count; i-- > 0;)
+				if (ops.first[i]->bb && ops.first[i]->opcode == OP_LOAD)
+					loads.push_back(ops.first[i]);
 		}
 		for (instruction *load : loads)
 			if (load->bb && load->opcode == OP_LOAD)
@@ -340,7 +345,9 @@ bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, in
 		}
 	}
 	bool started = !from;
-	for (instruction *insn : reverse(bb->insns)) {
+	memop_view ops = block_memops(bb);
+	for (size_t i = ops.count; i-- > 0;) {
+		instruction *insn = ops.first[i];
 		if (!started) {
 			started = insn == from;
 			continue;
@@ -369,9 +376,10 @@ void kill_overwritten_stores(entrypoint *ep)
 				if (wanted(indexed_op(x, i)))
 					stores.push_back(indexed_op(x, i));
 		} else {
-			for (instruction *insn : reverse(bb->insns))
-				if (wanted(insn))
-					stores.push_back(insn);
+			memop_view ops = block_memops(bb);
+			for (size_t i = ops.count; i-- > 0;)
+				if (wanted(ops.first[i]))
+					stores.push_back(ops.first[i]);
 		}
 		for (instruction *store : stores) {
 			if (!store->bb)
