@@ -239,6 +239,10 @@ struct block_record {
 struct memop_index_session {
 	bool active;
 	key_index by_block;   // block number + 1: its record
+	// The block asked about last and its record: the walks ask about one
+	// block several times in a row.
+	const basic_block *last_block;
+	uint32_t last_record;
 	std::vector<block_record> blocks;
 	std::vector<instruction *> ops;
 	std::vector<std::unique_ptr<memop_index>> indexes;
@@ -288,8 +292,14 @@ memop_index *build_index(instruction *const *ops, size_t count)
 
 block_record *record_of(const basic_block *bb)
 {
+	if (bb == session.last_block)
+		return &session.blocks[session.last_record];
 	uint32_t *at = session.by_block.lookup(uint64_t(bb->number) + 1);
-	return at ? &session.blocks[*at] : nullptr;
+	if (!at)
+		return nullptr;
+	session.last_block = bb;
+	session.last_record = *at;
+	return &session.blocks[*at];
 }
 
 block_record *ask(basic_block *bb)
@@ -302,7 +312,9 @@ block_record *ask(basic_block *bb)
 			session.ops.push_back(insn);
 	record.count = uint32_t(session.ops.size() - record.first);
 	record.index = build_index(session.ops.data() + record.first, record.count);
-	session.by_block.insert(uint64_t(bb->number) + 1, uint32_t(session.blocks.size()));
+	session.last_block = bb;
+	session.last_record = uint32_t(session.blocks.size());
+	session.by_block.insert(uint64_t(bb->number) + 1, session.last_record);
 	session.blocks.push_back(record);
 	return &session.blocks.back();
 }
@@ -378,6 +390,7 @@ void begin_memop_index()
 void end_memop_index()
 {
 	session.active = false;
+	session.last_block = nullptr;
 	session.by_block.clear();
 	session.blocks.clear();
 	session.ops.clear();
