@@ -140,19 +140,24 @@ uint32_t variable_size(const symbol *sym)
 // function, so that a variable's single-block rewrite visits its own
 // accesses and not its whole block. A block of thousands of variables would
 // otherwise be walked once per variable. Deciding the variables kills
-// accesses but never makes new ones, so the groups hold every access that
-// is still live when a variable's turn comes.
+// accesses but never makes new ones, so the groups, found when the first
+// such variable comes, hold every access that is still live when a
+// variable's turn comes.
 struct access {
 	int32_t number;   // the symbol pseudo's
 	uint32_t order;   // in the walk
 	instruction *insn;
 };
 std::vector<access> accesses;
+entrypoint *accesses_of;   // the function whose accesses are grouped, if any
 
 bool by_pseudo(const access &a, const access &b) { return a.number < b.number; }
 
 void collect_accesses(entrypoint *ep)
 {
+	if (accesses_of == ep)
+		return;
+	accesses_of = ep;
 	accesses.clear();
 	for (basic_block *bb : ep->blocks)
 		for (instruction *insn : bb->insns)
@@ -171,8 +176,9 @@ void collect_accesses(entrypoint *ep)
 // read of an uninitialized variable whose address is never taken already
 // makes the value indeterminate. Only the last store can go: an earlier one
 // may feed a load that stays (of another size, offset or kind).
-void rewrite_single_block(pseudo_t p)
+void rewrite_single_block(entrypoint *ep, pseudo_t p)
 {
+	collect_accesses(ep);
 	auto [first, last] = std::equal_range(accesses.begin(), accesses.end(), access{ p->number, 0, nullptr }, by_pseudo);
 	instruction *last_store = nullptr;
 	bool removable = false;
@@ -262,7 +268,7 @@ void decide_variable(entrypoint *ep, pseudo_t p)
 	}
 	if (one_block && only_block) {
 		free_all(&defining);
-		rewrite_single_block(p);
+		rewrite_single_block(ep, p);
 		return;
 	}
 	if (!whole) {
@@ -504,7 +510,6 @@ void promote_locals_to_ssa(entrypoint *ep)
 	renamed.clear();
 	phis_to_place.clear();
 
-	collect_accesses(ep);
 	begin_dead_store_removal(ep);
 	begin_memop_index();
 	begin_dom_frontiers(ep);
@@ -512,11 +517,15 @@ void promote_locals_to_ssa(entrypoint *ep)
 		decide_variable(ep, p);
 	end_memop_index();
 	end_dead_store_removal();
+	accesses_of = nullptr;
 	accesses.clear();
 	place_variable_phis();
-	collect_definition_rows(ep);
-	rename_variables(ep);
-	add_phi_sources();
+	// Nothing to rename: no store or load would be touched.
+	if (!renamed.empty()) {
+		collect_definition_rows(ep);
+		rename_variables(ep);
+		add_phi_sources();
+	}
 	end_dom_frontiers();
 	definition_rows.clear();
 	for (instruction *store : stores_to_kill)
