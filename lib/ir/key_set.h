@@ -106,68 +106,70 @@ struct key_set {
 
 // A map of 64-bit keys other than 0 to 32-bit values, open-addressed with
 // linear probing like key_set, and emptied the same way: only the slots
-// written since the last clear are cleared.
+// written since the last clear are cleared. A key and its value share a
+// slot, so that a lookup in a table larger than the caches misses once.
 struct key_index {
-	std::vector<uint64_t> keys;   // 0: an empty slot
-	std::vector<uint32_t> values;
+	struct slot {
+		uint64_t key;   // 0: an empty slot
+		uint32_t value;
+	};
+	std::vector<slot> slots;
 	std::vector<size_t> written;
 	size_t count = 0;
 
 	size_t home(uint64_t key) const
 	{
-		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (keys.size() - 1);
+		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (slots.size() - 1);
 	}
 	size_t find(uint64_t key) const
 	{
-		size_t mask = keys.size() - 1;
+		size_t mask = slots.size() - 1;
 		size_t i = home(key);
-		while (keys[i] && keys[i] != key)
+		while (slots[i].key && slots[i].key != key)
 			i = (i + 1) & mask;
 		return i;
 	}
 	// The key's value, or null; it stays valid until the next insert.
 	uint32_t *lookup(uint64_t key)
 	{
-		if (keys.empty())
+		if (slots.empty())
 			return nullptr;
-		size_t i = find(key);
-		return keys[i] ? &values[i] : nullptr;
+		slot &at = slots[find(key)];
+		return at.key ? &at.value : nullptr;
 	}
 	// Adds the key with the value, or gives it the value.
 	void insert(uint64_t key, uint32_t value)
 	{
-		if ((count + 1) * 2 > keys.size())
+		if ((count + 1) * 2 > slots.size())
 			grow();
 		size_t i = find(key);
-		if (!keys[i]) {
-			keys[i] = key;
+		if (!slots[i].key) {
+			slots[i].key = key;
 			written.push_back(i);
 			count++;
 		}
-		values[i] = value;
+		slots[i].value = value;
 	}
 	void clear()
 	{
 		for (size_t i : written)
-			keys[i] = 0;
+			slots[i].key = 0;
 		written.clear();
 		count = 0;
 	}
 	void grow()
 	{
-		std::vector<std::pair<uint64_t, uint32_t>> pairs;
-		pairs.reserve(count);
+		std::vector<slot> kept;
+		kept.reserve(count);
 		for (size_t i : written)
-			if (keys[i]) {
-				pairs.push_back({ keys[i], values[i] });
-				keys[i] = 0;   // a slot listed twice gives its pair once
+			if (slots[i].key) {
+				kept.push_back(slots[i]);
+				slots[i].key = 0;   // a slot listed twice gives its pair once
 			}
-		size_t size = keys.empty() ? 256 : keys.size() * 2;
-		keys.assign(size, 0);
-		values.assign(size, 0);
+		slots.assign(slots.empty() ? 256 : slots.size() * 2, slot{ 0, 0 });
 		written.clear();
 		count = 0;
-		for (auto [key, value] : pairs)
-			insert(key, value);
+		for (const slot &pair : kept)
+			insert(pair.key, pair.value);
 	}
 };
