@@ -7,12 +7,19 @@
 # and of the listing's size. The goal is a time ratio of at most 5 and
 # memory in proportion, where the listing grows in proportion.
 #   cases   a switch of N cases, each with its own local set in an if
+#           (default N 2000)
 #   copies  N/4 locals set from calls, a switch of N cases each copying
-#           one local into another, then their sum
+#           one local into another, then their sum (default N 500). Each
+#           local's phi after the switch takes a source from every case,
+#           so the listing grows with the square of N.
 #   lexer   the lexer of a generated parser: a loop around a switch over
 #           N states, each with a few ifs, or a loop over a table, that
 #           set the next state and jump back, some accepting a token first
-# usage: bench/ssa-scale.sh [N]   (default 1000)
+#           (default N 2000). Without SSA form each state's read of the
+#           result becomes a phi of the states that set it, so the
+#           listing of -fno-mem2reg grows with the square of N: it is run
+#           at N/4.
+# usage: bench/ssa-scale.sh [N]   (N for every shape)
 #   SHAPES     the shapes to time, separated by blanks (default: all)
 #   RUNS       runs of each program; the median time is shown (default 3)
 #   BUILD_DIR  build directory (default: build-bench in the repository)
@@ -20,7 +27,7 @@
 #              temporary one)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-n=${1:-1000}
+declare -A size=([cases]=${1:-2000} [copies]=${1:-500} [lexer]=${1:-2000})
 shapes=${SHAPES:-cases copies lexer}
 build=${BUILD_DIR:-$root/build-bench}
 runs=${RUNS:-3}
@@ -35,9 +42,20 @@ fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" --target ir-listing unssa-listing >/dev/null
 
-python3 - "$work" "$n" "$shapes" <<'PY'
+# The runs: shape, size, program and options.
+rows=()
+for shape in $shapes; do
+	n=${size[$shape]}
+	rows+=("$shape $n ir-listing" "$shape $n unssa-listing")
+	if [[ $shape == lexer ]]; then
+		rows+=("$shape $((n / 4)) ir-listing -fno-mem2reg")
+	else
+		rows+=("$shape $n ir-listing -fno-mem2reg")
+	fi
+done
+printf '%s\n' "${rows[@]}" | python3 -c "$(cat <<'PY'
 import os, sys
-work, n, shapes = sys.argv[1], int(sys.argv[2]), sys.argv[3].split()
+work = sys.argv[1]
 
 def cases(n):
     out = ['int cases(int c)\n{\n\tint r = 0;\n\tswitch (c) {\n']
@@ -82,11 +100,13 @@ def lexer(n):
     out.append('\tdefault:\n\t\treturn 0;\n\t}\n}\n')
     return out
 
-for shape in shapes:
-    for size in (n, 4 * n):
+for row in sys.stdin:
+    shape, n = row.split()[:2]
+    for size in (int(n), 4 * int(n)):
         with open(os.path.join(work, '%s-%d.c' % (shape, size)), 'w') as f:
             f.write(''.join(globals()[shape](size)))
 PY
+)" "$work"
 
 # "<milliseconds> <peak KB> <listing bytes>" of a command: the median
 # time of $runs runs, the peak memory and the output size of the last.
@@ -108,14 +128,13 @@ ratio() {
 # The listing's own size is given too: where it grows faster than the
 # input (a phi of each of the N/4 locals takes a source from each case),
 # the cost can only follow it.
-printf '%-7s %-24s %17s %17s %7s %7s %7s\n' shape program "N=$n ms/KB" "4N=$((4 * n)) ms/KB" 'time x' 'mem x' 'out x'
-for shape in $shapes; do
-	for run in 'ir-listing' 'unssa-listing' 'ir-listing -fno-mem2reg'; do
-		read -r -a cmd <<<"$run"
-		cmd[0]=$build/${cmd[0]}
-		read -r t1 m1 o1 <<<"$(timed "${cmd[@]}" -nostdinc -Wno-decl "$work/$shape-$n.c")"
-		read -r t4 m4 o4 <<<"$(timed "${cmd[@]}" -nostdinc -Wno-decl "$work/$shape-$((4 * n)).c")"
-		printf '%-7s %-24s %7s %9s %7s %9s %7s %7s %7s\n' "$shape" "$run" "$t1" "$m1" "$t4" "$m4" \
-			"$(ratio "$t1" "$t4")" "$(ratio "$m1" "$m4")" "$(ratio "$o1" "$o4")"
-	done
+printf '%-12s %-24s %17s %17s %7s %7s %7s\n' 'shape N' program "N ms/KB" "4N ms/KB" 'time x' 'mem x' 'out x'
+for row in "${rows[@]}"; do
+	read -r shape n program options <<<"$row"
+	read -r -a extra <<<"${options:-}"
+	cmd=("$build/$program" "${extra[@]}" -nostdinc -Wno-decl)
+	read -r t1 m1 o1 <<<"$(timed "${cmd[@]}" "$work/$shape-$n.c")"
+	read -r t4 m4 o4 <<<"$(timed "${cmd[@]}" "$work/$shape-$((4 * n)).c")"
+	printf '%-12s %-24s %7s %9s %7s %9s %7s %7s %7s\n' "$shape $n" "$program ${options:-}" "$t1" "$m1" "$t4" "$m4" \
+		"$(ratio "$t1" "$t4")" "$(ratio "$m1" "$m4")" "$(ratio "$o1" "$o4")"
 done
