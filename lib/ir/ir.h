@@ -578,8 +578,6 @@ memop_index *block_memop_index(basic_block *bb);
 struct memop_view {
 	instruction *const *first;
 	size_t count;
-	instruction *const *begin() const { return first; }
-	instruction *const *end() const { return first + count; }
 };
 memop_view block_memops(basic_block *bb);
 size_t indexed_op_count(const memop_index *x);
