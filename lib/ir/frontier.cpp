@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
-#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -136,8 +135,9 @@ static void idf_walk(piggy *bank, basic_block_list *result, basic_block *root, i
 struct frontier_layout {
 	entrypoint *ep;   // the function laid out, if any
 	std::vector<basic_block *> preorder;
-	// Each block's place in the preorder and the last place of its subtree.
-	std::unordered_map<const basic_block *, std::pair<int32_t, int32_t>> span;
+	// The last place of each block's subtree, by the block's place (which
+	// the block keeps in dom_preorder).
+	std::vector<int32_t> subtree_end;
 	size_t leaves;                 // a power of two, at least the block count
 	std::vector<int32_t> lowest;   // the tree of minima; node 1 is its root
 	// The subtrees walked in this computation, by first place.
@@ -149,22 +149,24 @@ void begin_dom_frontiers(entrypoint *ep)
 {
 	layout.ep = ep;
 	layout.preorder.clear();
-	layout.span.clear();
+	layout.subtree_end.clear();
 	struct frame {
 		basic_block *bb;
 		list_cursor<basic_block> next_child;
 	};
-	std::vector<frame> stack;
+	static std::vector<frame> stack;   // reused: no allocation per function
+	stack.clear();
 	auto enter = [&](basic_block *bb) {
-		layout.span[bb].first = int32_t(layout.preorder.size());
+		bb->dom_preorder = uint32_t(layout.preorder.size());
 		layout.preorder.push_back(bb);
+		layout.subtree_end.push_back(0);
 		stack.push_back({ bb, walk(bb->dom_children) });
 	};
 	enter(ep->entry_insn->bb);
 	while (!stack.empty()) {
 		auto &cursor = stack.back().next_child;
 		if (!cursor) {
-			layout.span[stack.back().bb].second = int32_t(layout.preorder.size()) - 1;
+			layout.subtree_end[stack.back().bb->dom_preorder] = int32_t(layout.preorder.size()) - 1;
 			stack.pop_back();
 			continue;
 		}
@@ -187,11 +189,27 @@ void begin_dom_frontiers(entrypoint *ep)
 		layout.lowest[node] = std::min(layout.lowest[2 * node], layout.lowest[2 * node + 1]);
 }
 
+// A block keeps its place in a field that holds other numbers outside the
+// layout, so the place is trusted only when it leads back to the block.
+static bool is_laid_out(const basic_block *bb)
+{
+	return bb->dom_preorder < layout.preorder.size() && layout.preorder[bb->dom_preorder] == bb;
+}
+
+bool dom_subtree_places(const basic_block *bb, uint32_t *first, uint32_t *last)
+{
+	if (!is_laid_out(bb))
+		return false;
+	*first = bb->dom_preorder;
+	*last = uint32_t(layout.subtree_end[bb->dom_preorder]);
+	return true;
+}
+
 void end_dom_frontiers()
 {
 	layout.ep = nullptr;
 	layout.preorder.clear();
-	layout.span.clear();
+	layout.subtree_end.clear();
 	layout.lowest.clear();
 }
 
@@ -211,7 +229,7 @@ static int32_t first_reaching(size_t node, size_t lo, size_t hi, size_t from, in
 
 static void idf_jump(piggy *bank, basic_block_list *result, basic_block *root, int32_t level)
 {
-	auto [first, last] = layout.span.at(root);
+	int32_t first = int32_t(root->dom_preorder), last = layout.subtree_end[root->dom_preorder];
 	for (int32_t at = first; at <= last;) {
 		int32_t hit = first_reaching(1, 0, layout.leaves - 1, size_t(at), level);
 		if (hit < 0 || hit > last)
@@ -255,7 +273,7 @@ void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block
 	// Only blocks reached from the entry are laid out.
 	bool laid_out = layout.ep == ep;
 	for (basic_block *bb : input)
-		laid_out = laid_out && layout.span.count(bb);
+		laid_out = laid_out && is_laid_out(bb);
 	layout.walked.clear();
 	while (basic_block *r = bank_take(&bank)) {
 		if (laid_out)

@@ -229,7 +229,9 @@ struct basic_block {
 	pseudo_list defines;
 	union {
 		uint32_t postorder_nr;
-		ptrmap *phi_map;   // only while SSA form is being built
+		// Between begin_dom_frontiers and end_dom_frontiers: the block's
+		// place in the dominator tree's preorder.
+		uint32_t dom_preorder;
 	};
 };
 
@@ -477,9 +479,13 @@ int bb_dominates(const basic_block *a, const basic_block *b);
 void iterated_dom_frontier(entrypoint *ep, basic_block_list *result, basic_block_list input);
 // Between these two, with the flow graph and dominator tree unchanged, the
 // frontiers of ep take time in proportion to what they find rather than to
-// the part of the function the input blocks dominate.
+// the part of the function the input blocks dominate. The blocks' postorder
+// numbers give way to their places in the dominator tree's preorder.
 void begin_dom_frontiers(entrypoint *ep);
 void end_dom_frontiers();
+// Between the two: the block's place in the dominator tree's preorder and
+// the last place of its subtree; false for a block the tree does not hold.
+bool dom_subtree_places(const basic_block *bb, uint32_t *first, uint32_t *last);
 // Debugging aid: rebuilds the dominator tree and prints every block's frontier.
 void dump_idf(entrypoint *ep);
 
@@ -532,13 +538,21 @@ bool is_local_address(const pseudo *addr);
 // 1 same place, 0 independent, -1 may overlap.
 int memop_overlap(const instruction *a, const instruction *b, int local);
 int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
+void optimize_memory_ops(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// dead_stores.cpp: removal of the stores that no later access reads
+// ---------------------------------------------------------------------------
+
 void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local);
-// Between the two, remove_dead_stores on ep takes the exits found at the
-// start; the caller changes no edge of ep in between.
+// Between the two, remove_dead_stores on ep looks only at the blocks that
+// access the place, through a layout of the blocks that lead to the exits
+// made at the start; the caller changes no edge of ep and adds no
+// instruction in between.
 void begin_dead_store_removal(entrypoint *ep);
 void end_dead_store_removal();
+// The walk back from bb over the blocks whose one child it passed.
 void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local);
-void optimize_memory_ops(entrypoint *ep);
 
 // ---------------------------------------------------------------------------
 // memop_index.cpp: the accesses and calls of large blocks, indexed for the
@@ -558,6 +572,14 @@ void note_memop_move(instruction *insn);
 // (outside the two calls too). An index lists the block's accesses, calls,
 // entry point and asms that touch memory, in block order: their ordinals.
 memop_index *block_memop_index(basic_block *bb);
+// The same instructions of any block, as they were when the session first
+// asked about the block (those that died since are still listed); the
+// view lasts until the next question about another block.
+struct memop_view {
+	instruction *const *first;
+	size_t count;
+};
+memop_view block_memops(basic_block *bb);
 size_t indexed_op_count(const memop_index *x);
 instruction *indexed_op(const memop_index *x, int32_t ordinal);
 // The ordinal of a load or store of the block.

@@ -1,9 +1,11 @@
 // key_set: a set of 64-bit keys for the passes that ask "seen already?" of
-// many blocks or edges, function after function.
+// many blocks or edges, function after function; key_index: a map of such
+// keys to small numbers, for the passes that keep a record per block.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // A set of 64-bit keys, open-addressed with linear probing. It remembers
@@ -99,5 +101,75 @@ struct key_set {
 		count = 0;
 		for (uint64_t key : keys)
 			insert(key);
+	}
+};
+
+// A map of 64-bit keys other than 0 to 32-bit values, open-addressed with
+// linear probing like key_set, and emptied the same way: only the slots
+// written since the last clear are cleared. A key and its value share a
+// slot, so that a lookup in a table larger than the caches misses once.
+struct key_index {
+	struct slot {
+		uint64_t key;   // 0: an empty slot
+		uint32_t value;
+	};
+	std::vector<slot> slots;
+	std::vector<size_t> written;
+	size_t count = 0;
+
+	size_t home(uint64_t key) const
+	{
+		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (slots.size() - 1);
+	}
+	size_t find(uint64_t key) const
+	{
+		size_t mask = slots.size() - 1;
+		size_t i = home(key);
+		while (slots[i].key && slots[i].key != key)
+			i = (i + 1) & mask;
+		return i;
+	}
+	// The key's value, or null; it stays valid until the next insert.
+	uint32_t *lookup(uint64_t key)
+	{
+		if (slots.empty())
+			return nullptr;
+		slot &at = slots[find(key)];
+		return at.key ? &at.value : nullptr;
+	}
+	// Adds the key with the value, or gives it the value.
+	void insert(uint64_t key, uint32_t value)
+	{
+		if ((count + 1) * 2 > slots.size())
+			grow();
+		size_t i = find(key);
+		if (!slots[i].key) {
+			slots[i].key = key;
+			written.push_back(i);
+			count++;
+		}
+		slots[i].value = value;
+	}
+	void clear()
+	{
+		for (size_t i : written)
+			slots[i].key = 0;
+		written.clear();
+		count = 0;
+	}
+	void grow()
+	{
+		std::vector<slot> kept;
+		kept.reserve(count);
+		for (size_t i : written)
+			if (slots[i].key) {
+				kept.push_back(slots[i]);
+				slots[i].key = 0;   // a slot listed twice gives its pair once
+			}
+		slots.assign(slots.empty() ? 256 : slots.size() * 2, slot{ 0, 0 });
+		written.clear();
+		count = 0;
+		for (const slot &pair : kept)
+			insert(pair.key, pair.value);
 	}
 };

@@ -6,7 +6,9 @@
 // question in time logarithmic in the block's length: the accesses of each
 // address grouped by place, and a tree over all indexed instructions that
 // finds the last one that may touch memory the access sees. Small blocks
-// are walked as they always were.
+// are walked, through a list of their loads, stores, calls and memory asms
+// alone: phi sources and the like pile up in blocks that many loads are
+// forwarded from, and walking past them once per load costs as much.
 // needs: every change of an access's address reported (note_memop_move).
 #include <algorithm>
 #include <memory>
@@ -14,10 +16,12 @@
 #include <vector>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
-// A block with fewer indexed instructions is walked instead.
+// A block with fewer indexed instructions is walked instead, through the
+// list of its indexed instructions.
 constexpr size_t MIN_INDEXED_OPS = 32;
 
 bool is_memop(const instruction *insn)
@@ -220,9 +224,28 @@ struct memop_index {
 
 namespace {
 
+// What the session knows of one block: its indexed instructions, listed
+// when the block is first asked about, and its index when it has enough
+// of them. A block keeps no record of its own, and most blocks have a few
+// accesses: the lists of all the blocks share one vector, and a table by
+// block number finds a block's, so that a session costs no allocation per
+// block and ends without a walk over tables sized by the largest function.
+struct block_record {
+	uint32_t first;   // its instructions are ops[first, first + count)
+	uint32_t count;
+	memop_index *index;   // null: walked
+};
+
 struct memop_index_session {
 	bool active;
-	std::unordered_map<uint32_t, std::unique_ptr<memop_index>> blocks;   // by block number
+	key_index by_block;   // block number + 1: its record
+	// The block asked about last and its record: the walks ask about one
+	// block several times in a row.
+	const basic_block *last_block;
+	uint32_t last_record;
+	std::vector<block_record> blocks;
+	std::vector<instruction *> ops;
+	std::vector<std::unique_ptr<memop_index>> indexes;
 	std::vector<instruction *> moves;
 };
 memop_index_session session;
@@ -246,25 +269,54 @@ void add_access(memop_index *x, int32_t ordinal)
 	group.max_size = std::max(group.max_size, insn->size);
 }
 
-std::unique_ptr<memop_index> build_index(basic_block *bb)
+// The index of a block of many indexed instructions, or null when they are
+// few or the block must be walked.
+memop_index *build_index(instruction *const *ops, size_t count)
 {
+	if (count < MIN_INDEXED_OPS)
+		return nullptr;
 	auto x = std::make_unique<memop_index>();
-	for (instruction *insn : bb->insns)
-		if (insn->bb && is_indexed_op(insn))
-			x->ops.push_back(insn);
-	if (x->ops.size() < MIN_INDEXED_OPS) {
-		x->walked = true;
-		x->ops.clear();
-		return x;
-	}
+	x->ops.assign(ops, ops + count);
 	for (size_t i = 0; i < x->ops.size(); i++) {
 		if (!is_memop(x->ops[i]))
 			continue;
 		x->ordinals.emplace(x->ops[i], int32_t(i));
 		add_access(x.get(), int32_t(i));
 	}
+	if (x->walked)
+		return nullptr;
 	x->tree.build(x->ops);
-	return x;
+	session.indexes.push_back(std::move(x));
+	return session.indexes.back().get();
+}
+
+block_record *record_of(const basic_block *bb)
+{
+	if (bb == session.last_block)
+		return &session.blocks[session.last_record];
+	uint32_t *at = session.by_block.lookup(uint64_t(bb->number) + 1);
+	if (!at)
+		return nullptr;
+	session.last_block = bb;
+	session.last_record = *at;
+	return &session.blocks[*at];
+}
+
+block_record *ask(basic_block *bb)
+{
+	if (block_record *known = record_of(bb))
+		return known;
+	block_record record = { uint32_t(session.ops.size()), 0, nullptr };
+	for (instruction *insn : bb->insns)
+		if (insn->bb && is_indexed_op(insn))
+			session.ops.push_back(insn);
+	record.count = uint32_t(session.ops.size() - record.first);
+	record.index = build_index(session.ops.data() + record.first, record.count);
+	session.last_block = bb;
+	session.last_record = uint32_t(session.blocks.size());
+	session.by_block.insert(uint64_t(bb->number) + 1, session.last_record);
+	session.blocks.push_back(record);
+	return &session.blocks.back();
 }
 
 // Accesses whose address changed join the group of their new address.
@@ -273,15 +325,17 @@ void apply_moves()
 	for (instruction *insn : session.moves) {
 		if (!insn->bb || !is_memop(insn))
 			continue;
-		auto block = session.blocks.find(insn->bb->number);
-		if (block == session.blocks.end() || block->second->walked)
+		block_record *record = record_of(insn->bb);
+		if (!record || !record->index)
 			continue;
-		memop_index *x = block->second.get();
+		memop_index *x = record->index;
 		auto found = x->ordinals.find(insn);
 		if (found == x->ordinals.end())
 			continue;
 		add_access(x, found->second);
 		x->tree.set_leaf(size_t(found->second), summarize(insn));
+		if (x->walked)
+			record->index = nullptr;
 	}
 	session.moves.clear();
 }
@@ -329,15 +383,18 @@ const address_ops *group_of(const memop_index *x, const pseudo *addr)
 
 void begin_memop_index()
 {
+	end_memop_index();
 	session.active = true;
-	session.blocks.clear();
-	session.moves.clear();
 }
 
 void end_memop_index()
 {
 	session.active = false;
+	session.last_block = nullptr;
+	session.by_block.clear();
 	session.blocks.clear();
+	session.ops.clear();
+	session.indexes.clear();
 	session.moves.clear();
 }
 
@@ -351,12 +408,25 @@ memop_index *block_memop_index(basic_block *bb)
 {
 	if (!session.active || !bb)
 		return nullptr;
-	auto [it, fresh] = session.blocks.try_emplace(bb->number);
-	if (fresh)
-		it->second = build_index(bb);
-	if (!it->second->walked)
+	block_record *record = ask(bb);
+	if (record->index)
 		apply_moves();
-	return it->second->walked ? nullptr : it->second.get();
+	return record->index;
+}
+
+memop_view block_memops(basic_block *bb)
+{
+	if (!session.active) {
+		// Outside a session the list lasts until the next call.
+		static std::vector<instruction *> listed;
+		listed.clear();
+		for (instruction *insn : bb->insns)
+			if (insn->bb && is_indexed_op(insn))
+				listed.push_back(insn);
+		return { listed.data(), listed.size() };
+	}
+	block_record *record = ask(bb);
+	return { session.ops.data() + record->first, record->count };
 }
 
 size_t indexed_op_count(const memop_index *x)

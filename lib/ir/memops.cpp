@@ -116,7 +116,9 @@ walk_result find_in_block(instruction *load, basic_block *bb, int local, instruc
 		*found = insn;
 		return GIVES_VALUE;
 	}
-	for (instruction *insn : reverse(bb->insns)) {
+	memop_view ops = block_memops(bb);
+	for (size_t i = ops.count; i-- > 0;) {
+		instruction *insn = ops.first[i];
 		if (!insn->bb)
 			continue;
 		if (insn == load)
@@ -221,7 +223,9 @@ void simplify_load(instruction *load)
 		}
 	} else {
 		bool seen = false;
-		for (instruction *insn : reverse(bb->insns)) {
+		memop_view ops = block_memops(bb);
+		for (size_t i = ops.count; i-- > 0;) {
+			instruction *insn = ops.first[i];
 			if (!seen) {
 				seen = insn == load;
 				continue;
@@ -293,9 +297,10 @@ void simplify_loads(entrypoint *ep)
 					loads.push_back(insn);
 			}
 		} else {
-			for (instruction *insn : reverse(bb->insns))
-				if (insn->bb && insn->opcode == OP_LOAD)
-					loads.push_back(insn);
+			memop_view ops = block_memops(bb);
+			for (size_t i = ops.count; i-- > 0;)
+				if (ops.first[i]->bb && ops.first[i]->opcode == OP_LOAD)
+					loads.push_back(ops.first[i]);
 		}
 		for (instruction *load : loads)
 			if (load->bb && load->opcode == OP_LOAD)
@@ -340,7 +345,9 @@ bool kill_overwritten(instruction *store, basic_block *bb, instruction *from, in
 		}
 	}
 	bool started = !from;
-	for (instruction *insn : reverse(bb->insns)) {
+	memop_view ops = block_memops(bb);
+	for (size_t i = ops.count; i-- > 0;) {
+		instruction *insn = ops.first[i];
 		if (!started) {
 			started = insn == from;
 			continue;
@@ -369,9 +376,10 @@ void kill_overwritten_stores(entrypoint *ep)
 				if (wanted(indexed_op(x, i)))
 					stores.push_back(indexed_op(x, i));
 		} else {
-			for (instruction *insn : reverse(bb->insns))
-				if (wanted(insn))
-					stores.push_back(insn);
+			memop_view ops = block_memops(bb);
+			for (size_t i = ops.count; i-- > 0;)
+				if (wanted(ops.first[i]))
+					stores.push_back(ops.first[i]);
 		}
 		for (instruction *store : stores) {
 			if (!store->bb)
@@ -386,114 +394,7 @@ void kill_overwritten_stores(entrypoint *ep)
 	}
 }
 
-enum dead_store_step { GO_ON, STOP };
-
-dead_store_step dead_store_visit(pseudo_t addr, instruction *insn, int local)
-{
-	switch (insn->opcode) {
-	case OP_CALL:
-		return local ? GO_ON : STOP;
-	case OP_ASM:
-		// An asm that reads or writes memory may read the stores before it.
-		if (!local && (insn->asm_flags & (ASM_CLOBBERS_MEMORY | ASM_MEMORY_OUTPUTS)))
-			return STOP;
-		return GO_ON;
-	case OP_STORE:
-	case OP_LOAD:
-		if (insn->mem_address == addr) {
-			if (insn->opcode == OP_LOAD)
-				return STOP;
-			// A volatile store is an effect of its own, read or not.
-			if (!(insn->is_volatile & 1))
-				kill_insn(insn, 1);
-			return GO_ON;
-		}
-		if (local || insn->mem_address->type == PSEUDO_SYM)
-			return GO_ON;
-		return STOP;
-	default:
-		return GO_ON;
-	}
-}
-
 } // namespace
-
-void remove_dead_stores_in_bb(pseudo_t addr, uint64_t stamp, basic_block *bb, int local)
-{
-	std::vector<basic_block *> stack;
-	stack.push_back(bb);
-	while (!stack.empty()) {
-		basic_block *b = stack.back();
-		stack.pop_back();
-		if (b->stamp == stamp)
-			continue;
-		b->stamp = stamp;
-		bool stopped = false;
-		if (memop_index *x = block_memop_index(b)) {
-			stopped = remove_dead_stores_indexed(x, addr, local);
-		} else {
-			for (instruction *insn : reverse(b->insns)) {
-				if (!insn->bb)
-					continue;
-				if (dead_store_visit(addr, insn, local) == STOP) {
-					stopped = true;
-					break;
-				}
-			}
-		}
-		if (stopped)
-			continue;
-		for (basic_block *parent : reverse(b->parents))
-			if (!ptr_list_has_several(parent->children) && parent->stamp != stamp)
-				stack.push_back(parent);
-	}
-}
-
-namespace {
-
-// The function's exits, found once for a run of calls that changes no edge
-// (one per variable of SSA construction or of this pass), rather than by a
-// walk over every block per variable.
-entrypoint *exits_owner;
-std::vector<basic_block *> exits;
-
-} // namespace
-
-void begin_dead_store_removal(entrypoint *ep)
-{
-	exits.clear();
-	for (basic_block *bb : ep->blocks)
-		if (!bb->children.head)
-			exits.push_back(bb);
-	exits_owner = ep;
-}
-
-void end_dead_store_removal()
-{
-	exits_owner = nullptr;
-	exits.clear();
-}
-
-void remove_dead_stores(entrypoint *ep, pseudo_t addr, int local)
-{
-	if (!addr->users.head)
-		return;
-	if (!ptr_list_has_several(addr->users) && local) {
-		instruction *user = first_entry(addr->users)->insn;
-		if (user->opcode == OP_STORE && !(user->is_volatile & 1))
-			kill_insn(user, 1);
-		return;
-	}
-	uint64_t stamp = ++visit_stamp;
-	if (exits_owner == ep) {
-		for (basic_block *bb : exits)
-			remove_dead_stores_in_bb(addr, stamp, bb, local);
-		return;
-	}
-	for (basic_block *bb : ep->blocks)
-		if (!bb->children.head)
-			remove_dead_stores_in_bb(addr, stamp, bb, local);
-}
 
 void optimize_memory_ops(entrypoint *ep)
 {

@@ -2,9 +2,8 @@
 // become plain values, joined by phi nodes at the iterated dominance
 // frontiers of the blocks that store them.
 // needs: a current dominator tree, use lists; breaks: postorder numbers
-// (the per-block maps share their place).
+// (the blocks' places in the dominator tree's preorder take their place).
 #include <algorithm>
-#include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
@@ -141,19 +140,24 @@ uint32_t variable_size(const symbol *sym)
 // function, so that a variable's single-block rewrite visits its own
 // accesses and not its whole block. A block of thousands of variables would
 // otherwise be walked once per variable. Deciding the variables kills
-// accesses but never makes new ones, so the groups hold every access that
-// is still live when a variable's turn comes.
+// accesses but never makes new ones, so the groups, found when the first
+// such variable comes, hold every access that is still live when a
+// variable's turn comes.
 struct access {
 	int32_t number;   // the symbol pseudo's
 	uint32_t order;   // in the walk
 	instruction *insn;
 };
 std::vector<access> accesses;
+entrypoint *accesses_of;   // the function whose accesses are grouped, if any
 
 bool by_pseudo(const access &a, const access &b) { return a.number < b.number; }
 
 void collect_accesses(entrypoint *ep)
 {
+	if (accesses_of == ep)
+		return;
+	accesses_of = ep;
 	accesses.clear();
 	for (basic_block *bb : ep->blocks)
 		for (instruction *insn : bb->insns)
@@ -172,8 +176,9 @@ void collect_accesses(entrypoint *ep)
 // read of an uninitialized variable whose address is never taken already
 // makes the value indeterminate. Only the last store can go: an earlier one
 // may feed a load that stays (of another size, offset or kind).
-void rewrite_single_block(pseudo_t p)
+void rewrite_single_block(entrypoint *ep, pseudo_t p)
 {
+	collect_accesses(ep);
 	auto [first, last] = std::equal_range(accesses.begin(), accesses.end(), access{ p->number, 0, nullptr }, by_pseudo);
 	instruction *last_store = nullptr;
 	bool removable = false;
@@ -263,7 +268,7 @@ void decide_variable(entrypoint *ep, pseudo_t p)
 	}
 	if (one_block && only_block) {
 		free_all(&defining);
-		rewrite_single_block(p);
+		rewrite_single_block(ep, p);
 		return;
 	}
 	if (!whole) {
@@ -297,121 +302,125 @@ void place_variable_phis()
 	}
 }
 
-// Stands in a block's map for "no definition reaches here".
-instruction no_definition;
-
-// For a block and a variable it reads, or feeds to a phi of a block it
-// jumps to: the nearest block strictly above it in the dominator tree that
-// defines the variable, or null when there is none.
-struct block_and_variable {
-	const basic_block *bb;
-	const symbol *sym;
-	bool operator==(const block_and_variable &) const = default;
+// The definitions of the renamed variables: one row per variable and
+// block that stores it or holds a phi of it, by the variable's pseudo
+// number and then by the block's place in the dominator tree's preorder.
+// Renaming keeps in each row the last definition of the block met so far.
+// The definition that reaches a block from above is that of its nearest
+// dominator with a row: of the variable's rows placed before the block
+// whose subtrees hold it, the last one. A tree of the greatest subtree end
+// over the rows finds that row in time logarithmic in their number, where
+// a walk up the dominator tree would cost, in a long chain of ifs that
+// each set a variable read at the end, the square of the chain's length,
+// and a map of every block's every variable the square of a switch's cases.
+struct definition_row {
+	int32_t variable;   // the symbol pseudo's number
+	uint32_t first;     // the block's place
+	uint32_t last;      // the last place of its subtree
+	instruction *def;
 };
-struct block_and_variable_hash {
-	size_t operator()(const block_and_variable &k) const
-	{
-		return std::hash<const void *>()(k.bb) * 31 + std::hash<const void *>()(k.sym);
-	}
-};
-std::unordered_map<block_and_variable, basic_block *, block_and_variable_hash> defining_dominator;
+std::vector<definition_row> definition_rows;
+size_t row_leaves;                     // a power of two, at least the row count
+std::vector<uint32_t> latest_end;      // the tree of the greatest `last`; node 1 is its root
 
-// Fills defining_dominator with one walk down the dominator tree that
-// keeps, for each variable, the last block on the path from the entry that
-// defines it. Walking up from each block instead would cost, in a long
-// chain of ifs that each set a variable read at the end, the square of the
-// chain's length. The defining blocks are those whose stores and phis the
-// renaming records.
-void find_defining_dominators(entrypoint *ep)
+bool row_before(const definition_row &row, std::pair<int32_t, uint32_t> key)
 {
-	defining_dominator.clear();
-	// phis_to_place is sorted by block: each block's phis are one run.
-	std::unordered_map<const basic_block *, std::pair<size_t, size_t>> phis_of;
-	for (size_t i = 0; i < phis_to_place.size(); i++) {
-		auto [at, added] = phis_of.try_emplace(phis_to_place[i]->bb, i, i + 1);
-		if (!added)
-			at->second.second = i + 1;
-	}
-	std::unordered_map<const symbol *, basic_block *> nearest;
-	struct shadowed {
-		const symbol *sym;
-		basic_block *was;
-	};
-	std::vector<shadowed> shadows;
-	struct frame {
-		list_cursor<basic_block> next_child;
-		size_t shadows;
-	};
-	std::vector<frame> path;
-	auto ask = [&](basic_block *bb, const symbol *sym) {
-		auto at = nearest.find(sym);
-		defining_dominator.try_emplace({ bb, sym }, at == nearest.end() ? nullptr : at->second);
-	};
-	auto enter = [&](basic_block *bb) {
-		for (instruction *insn : bb->insns)
-			if (insn->bb && insn->opcode == OP_LOAD && is_to_rename(address_symbol(insn)))
-				ask(bb, address_symbol(insn));
-		for (basic_block *child : bb->children) {
-			auto run = phis_of.find(child);
-			if (run == phis_of.end())
-				continue;
-			for (size_t i = run->second.first; i < run->second.second; i++)
-				ask(bb, phis_to_place[i]->type);
-		}
-		size_t mark = shadows.size();
-		for (instruction *insn : bb->insns) {
-			if (!insn->bb)
-				continue;
-			const symbol *sym = insn->opcode == OP_STORE ? address_symbol(insn)
-			                    : is_variable_phi(insn) ? insn->type
-			                                            : nullptr;
-			if (!is_to_rename(sym))
-				continue;
-			basic_block *&top = nearest[sym];
-			if (top == bb)
-				continue;
-			shadows.push_back({ sym, top });
-			top = bb;
-		}
-		path.push_back({ walk(bb->dom_children), mark });
-	};
-	enter(ep->entry_insn->bb);
-	while (!path.empty()) {
-		auto &cursor = path.back().next_child;
-		if (cursor) {
-			basic_block *child = *cursor;
-			++cursor;
-			enter(child);   // invalidates the reference above; it is not used again
-			continue;
-		}
-		for (size_t mark = path.back().shadows; shadows.size() > mark; shadows.pop_back())
-			nearest[shadows.back().sym] = shadows.back().was;
-		path.pop_back();
-	}
+	return row.variable != key.first ? row.variable < key.first : row.first < key.second;
 }
 
-// The definition of the symbol that reaches the end of bb: the block's own,
-// else that of the nearest defining block up the dominator tree. The blocks
-// are renamed in reverse postorder, so every dominator of bb is done when
-// bb asks, and what is found is final: it is kept in bb's map, where a
-// later store or phi of bb replaces it.
-instruction *reaching_definition(basic_block *bb, symbol *sym)
+int32_t variable_key(const symbol *sym)
 {
-	instruction *def = static_cast<instruction *>(__ptrmap_lookup(bb->phi_map, sym));
-	if (!def) {
-		auto known = defining_dominator.find({ bb, sym });
-		if (known != defining_dominator.end() && known->second)
-			def = static_cast<instruction *>(__ptrmap_lookup(known->second->phi_map, sym));
-		else if (known != defining_dominator.end())
-			def = &no_definition;
-		// A question not foreseen is answered by walking up.
-		for (basic_block *up = bb->idom; up && !def; up = up->idom)
-			def = static_cast<instruction *>(__ptrmap_lookup(up->phi_map, sym));
-		if (!def)
-			def = &no_definition;
-		__ptrmap_add(&bb->phi_map, sym, def);
+	return sym->pseudo->number;
+}
+
+// A definition of a renamed variable, or null.
+const symbol *defined_variable(const instruction *insn)
+{
+	const symbol *sym = insn->opcode == OP_STORE ? address_symbol(insn) : is_variable_phi(insn) ? insn->type : nullptr;
+	return is_to_rename(sym) ? sym : nullptr;
+}
+
+void collect_definition_rows(entrypoint *ep)
+{
+	definition_rows.clear();
+	for (basic_block *bb : ep->blocks) {
+		uint32_t first, last;
+		if (!dom_subtree_places(bb, &first, &last))
+			continue;
+		for (instruction *insn : bb->insns)
+			if (insn->bb)
+				if (const symbol *sym = defined_variable(insn))
+					definition_rows.push_back({ variable_key(sym), first, last, nullptr });
 	}
-	return def == &no_definition ? nullptr : def;
+	std::sort(definition_rows.begin(), definition_rows.end(), [](const definition_row &a, const definition_row &b) {
+		return a.variable != b.variable ? a.variable < b.variable : a.first < b.first;
+	});
+	definition_rows.erase(std::unique(definition_rows.begin(), definition_rows.end(),
+	                                  [](const definition_row &a, const definition_row &b) {
+		                                  return a.variable == b.variable && a.first == b.first;
+	                                  }),
+	                      definition_rows.end());
+	for (row_leaves = 1; row_leaves < definition_rows.size();)
+		row_leaves *= 2;
+	latest_end.assign(2 * row_leaves, 0);
+	for (size_t i = 0; i < definition_rows.size(); i++)
+		latest_end[row_leaves + i] = definition_rows[i].last + 1;   // 0: no row
+	for (size_t node = row_leaves; node-- > 1;)
+		latest_end[node] = std::max(latest_end[2 * node], latest_end[2 * node + 1]);
+}
+
+// The last row up to `at` whose subtree reaches `place`, or -1; node covers
+// the rows lo .. hi.
+int64_t last_row_reaching(size_t node, size_t lo, size_t hi, size_t at, uint32_t place)
+{
+	if (lo > at || latest_end[node] <= place)
+		return -1;
+	if (lo == hi)
+		return int64_t(lo);
+	size_t mid = lo + (hi - lo) / 2;
+	int64_t found = last_row_reaching(2 * node + 1, mid + 1, hi, at, place);
+	return found >= 0 ? found : last_row_reaching(2 * node, lo, mid, at, place);
+}
+
+// The first row of the variable at the block's place or after it.
+size_t rows_from(int32_t variable, uint32_t place)
+{
+	auto key = std::make_pair(variable, place);
+	return size_t(std::lower_bound(definition_rows.begin(), definition_rows.end(), key, row_before) -
+	              definition_rows.begin());
+}
+
+definition_row *row_at(size_t at, int32_t variable, uint32_t place)
+{
+	if (at == definition_rows.size())
+		return nullptr;
+	definition_row *row = &definition_rows[at];
+	return row->variable == variable && row->first == place ? row : nullptr;
+}
+
+// The definition of the symbol that reaches the end of bb, or the point
+// the renaming has come to in bb: the block's own, else that of the
+// nearest dominator that defines it. The blocks are renamed in reverse
+// postorder, so every dominator of bb is done when bb asks.
+instruction *reaching_definition(basic_block *bb, const symbol *sym)
+{
+	// A block outside the tree (none, once the unreachable ones are
+	// dropped) asks its nearest dominator inside it.
+	uint32_t first, last;
+	while (bb && !dom_subtree_places(bb, &first, &last))
+		bb = bb->idom;
+	if (!bb)
+		return nullptr;
+	int32_t variable = variable_key(sym);
+	size_t at = rows_from(variable, first);
+	if (definition_row *row = row_at(at, variable, first); row && row->def)
+		return row->def;
+	if (!at)
+		return nullptr;
+	int64_t found = last_row_reaching(1, 0, row_leaves - 1, at - 1, first);
+	if (found < 0 || definition_rows[size_t(found)].variable != variable)
+		return nullptr;
+	return definition_rows[size_t(found)].def;
 }
 
 void rename_variables(entrypoint *ep)
@@ -421,20 +430,20 @@ void rename_variables(entrypoint *ep)
 			if (!insn->bb)
 				continue;
 			switch (insn->opcode) {
-			case OP_STORE: {
-				const symbol *sym = address_symbol(insn);
-				if (!is_to_rename(sym))
+			case OP_STORE:
+			case OP_PHI: {
+				const symbol *sym = defined_variable(insn);
+				if (!sym)
 					break;
-				__ptrmap_update(&bb->phi_map, const_cast<symbol *>(sym), insn);
-				stores_to_kill.push_back(insn);
+				uint32_t first, last;
+				if (dom_subtree_places(bb, &first, &last)) {
+					int32_t variable = variable_key(sym);
+					if (definition_row *row = row_at(rows_from(variable, first), variable, first))
+						row->def = insn;
+				}
+				(insn->opcode == OP_STORE ? stores_to_kill : placed_phis).push_back(insn);
 				break;
 			}
-			case OP_PHI:
-				if (!is_variable_phi(insn) || !is_to_rename(insn->type))
-					break;
-				__ptrmap_update(&bb->phi_map, insn->type, insn);
-				placed_phis.push_back(insn);
-				break;
 			case OP_LOAD: {
 				symbol *sym = const_cast<symbol *>(address_symbol(insn));
 				if (!is_to_rename(sym))
@@ -495,29 +504,30 @@ void add_phi_sources()
 
 void promote_locals_to_ssa(entrypoint *ep)
 {
-	for (basic_block *bb : ep->blocks)
-		bb->phi_map = nullptr;
 	stores_to_kill.clear();
 	placed_phis.clear();
 	used_phis.clear();
 	renamed.clear();
 	phis_to_place.clear();
 
-	collect_accesses(ep);
 	begin_dead_store_removal(ep);
 	begin_memop_index();
 	begin_dom_frontiers(ep);
 	for (pseudo_t p : ep->symbol_pseudos)
 		decide_variable(ep, p);
-	end_dom_frontiers();
 	end_memop_index();
 	end_dead_store_removal();
+	accesses_of = nullptr;
 	accesses.clear();
 	place_variable_phis();
-	find_defining_dominators(ep);
-	rename_variables(ep);
-	add_phi_sources();
-	defining_dominator.clear();
+	// Nothing to rename: no store or load would be touched.
+	if (!renamed.empty()) {
+		collect_definition_rows(ep);
+		rename_variables(ep);
+		add_phi_sources();
+	}
+	end_dom_frontiers();
+	definition_rows.clear();
 	for (instruction *store : stores_to_kill)
 		if (store->bb && is_to_rename(address_symbol(store)))
 			remove_store(store);

@@ -1,9 +1,11 @@
 // The key set of the liveness and flow checks against std::set: keys that
 // share a home slot, erasing from the middle of a probe run, the key 0,
-// growth, and emptying for the next function.
+// growth, and emptying for the next function; the key index against
+// std::map likewise.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <map>
 #include <random>
 #include <set>
 
@@ -44,6 +46,42 @@ TEST(KeySetTest, AgreesWithAnOrderedSet)
 		expected.clear();
 		for (uint64_t key = 0; key < 300; key++)
 			ASSERT_FALSE(set.contains(key) || set.contains(key << 40)) << key;
+	}
+}
+
+TEST(KeyIndexTest, AgreesWithAnOrderedMap)
+{
+	std::mt19937_64 random(11);
+	key_index index;
+	std::map<uint64_t, uint32_t> expected;
+	for (int round = 0; round < 6; round++) {
+		// Rounds of different sizes, so that the table grows in some and
+		// is emptied after a larger one in others.
+		int keys = round % 2 ? 5000 : 200;
+		for (int i = 0; i < 4 * keys; i++) {
+			uint64_t key = 1 + random() % uint64_t(keys);
+			if (round >= 4)
+				key <<= 40;   // keys that share home slots
+			if (random() % 2) {
+				uint32_t value = uint32_t(random());
+				index.insert(key, value);
+				expected[key] = value;
+			}
+			uint32_t *found = index.lookup(key);
+			auto it = expected.find(key);
+			ASSERT_EQ(found != nullptr, it != expected.end()) << key;
+			if (found) {
+				ASSERT_EQ(*found, it->second) << key;
+			}
+		}
+		for (auto [key, value] : expected) {
+			ASSERT_NE(index.lookup(key), nullptr) << key;
+			ASSERT_EQ(*index.lookup(key), value) << key;
+		}
+		index.clear();
+		for (auto [key, value] : expected)
+			ASSERT_EQ(index.lookup(key), nullptr) << key;
+		expected.clear();
 	}
 }
 
