@@ -209,6 +209,9 @@ struct symbol {
 	unsigned macro_strength : 2;
 	unsigned enumerator : 1;
 	unsigned bound : 1;
+	// Set only while end_scope takes its scope's symbols out of their
+	// chains: the symbol is still to be taken out of the middle of one.
+	unsigned unbinding : 1;
 	position pos;
 	position end_position;
 	::ident *ident;
