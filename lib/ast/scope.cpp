@@ -65,6 +65,8 @@ static void end_scope(scope **pointer)
 		if (sym->unbinding)
 			unbind_below(sym);
 	}
+	// Runs of declarations may have ended at what came out.
+	forget_declaration_runs();
 }
 
 scope *new_file_scope()
@@ -142,6 +144,9 @@ void move_symbol_to_scope(symbol *sym, scope *s)
 {
 	if (sym->scope == s)
 		return;
+	// Runs of declarations are of one scope.
+	if (sym->ns & NS_ORDINARY)
+		forget_declaration_runs();
 	if (sym->scope)
 		delete_ptr_list_entry(&sym->scope->symbols, sym, 1);
 	add_symbol_to_scope(sym, s);
