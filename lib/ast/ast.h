@@ -253,7 +253,13 @@ struct symbol {
 			uint32_t flags;
 			expression *array_size;
 			::ctype ctype;
-			symbol_list arguments;
+			union {
+				symbol_list arguments;   // function types
+				// Declarations: the nearest earlier declaration with an
+				// initializer, found when the declaration was linked;
+				// &no_declaration when there is none, null when not known.
+				symbol *older_initialized;
+			};
 			::statement *statement;   // function body, label statement, switch
 			symbol_list symbols;
 			union {
@@ -332,6 +338,8 @@ void bind_symbol(symbol *sym, ident *id, unsigned ns);
 void attach_symbol_to_ident(symbol *sym, ident *id, unsigned ns, scope *s);
 symbol *create_symbol(int stream, const char *name, int kind, unsigned ns);
 void link_earlier_declaration(symbol *sym);
+extern symbol no_declaration;
+symbol *older_initialized_declaration(symbol *decl);
 void forget_declaration_runs();
 symbol *skip_ordinary_run(symbol *sym);
 void merge_node_qualifiers(symbol *sym, symbol *base);

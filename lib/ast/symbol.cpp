@@ -252,6 +252,33 @@ void bind_symbol(symbol *sym, ident *id, unsigned ns)
 	attach_symbol_to_ident(sym, id, ns, s);
 }
 
+symbol no_declaration;
+
+// The nearest declaration before `decl` that has an initializer. A
+// declaration is linked once its initializer has been read, so what a
+// linked one knows stays true.
+symbol *older_initialized_declaration(symbol *decl)
+{
+	for (symbol *older = decl->earlier_decl; older; older = older->earlier_decl) {
+		if (older->initializer)
+			return older;
+		if (symbol *known = older->older_initialized)
+			return known == &no_declaration ? nullptr : known;
+	}
+	return nullptr;
+}
+
+// What a declaration being linked keeps of the search above: the earlier
+// declaration's own answer, or nothing when that one is not linked yet (its
+// initializer may still be being read).
+static symbol *known_older_initialized(const symbol *decl)
+{
+	symbol *older = decl->earlier_decl;
+	if (!older)
+		return &no_declaration;
+	return older->initializer ? older : older->older_initialized;
+}
+
 static void link_to(symbol *sym, symbol *older)
 {
 	sym->earlier_decl = older;
@@ -298,6 +325,7 @@ void link_earlier_declaration(symbol *sym)
 		link_to(sym, older);
 	else if (older)
 		find_earlier_declaration(sym);
+	sym->older_initialized = known_older_initialized(sym);
 }
 
 void merge_node_qualifiers(symbol *sym, symbol *base)
