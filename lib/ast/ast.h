@@ -184,6 +184,10 @@ enum : uint32_t {
 	// is checked (is_constant_count) and kept from then on.
 	SYMBOL_COUNT_JUDGED = 1u << 29,
 	SYMBOL_CONSTANT_COUNT = 1u << 30,
+	// The symbol's earlier declarations were checked against it, and no
+	// comparison of that check said anything: redeclarations_stop holds
+	// where it stopped.
+	SYMBOL_QUIET_REDECLARATIONS = 1u << 31,
 };
 
 enum : uint8_t {
@@ -248,7 +252,13 @@ struct symbol {
 			uint64_t label_modifiers;
 		};
 		struct {   // objects and types
-			int64_t offset;
+			union {
+				int64_t offset;   // struct and union members
+				// Declarations: where the check against the earlier
+				// declarations stopped at a mismatch (null: at the end of
+				// the chain); kept with SYMBOL_QUIET_REDECLARATIONS.
+				symbol *redeclarations_stop;
+			};
 			int32_t bit_size;
 			uint32_t flags;
 			expression *array_size;
