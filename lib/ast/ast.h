@@ -184,6 +184,10 @@ enum : uint32_t {
 	// is checked (is_constant_count) and kept from then on.
 	SYMBOL_COUNT_JUDGED = 1u << 29,
 	SYMBOL_CONSTANT_COUNT = 1u << 30,
+	// The symbol's earlier declarations were checked against it, and no
+	// comparison of that check said anything: redeclarations_stop holds
+	// where it stopped.
+	SYMBOL_QUIET_REDECLARATIONS = 1u << 31,
 };
 
 enum : uint8_t {
@@ -209,6 +213,16 @@ struct symbol {
 	unsigned macro_strength : 2;
 	unsigned enumerator : 1;
 	unsigned bound : 1;
+	// Set only while end_scope takes its scope's symbols out of their
+	// chains: the symbol is still to be taken out of the middle of one.
+	unsigned unbinding : 1;
+	// An ordinary symbol of a chain that belongs to the runs of declarations
+	// (see symbol.cpp).
+	unsigned in_runs : 1;
+	// With run_end: this symbol and those after it in its run are functions.
+	unsigned run_functions : 1;
+	// The run epoch in which run_end was found.
+	uint32_t run_stamp;
 	position pos;
 	position end_position;
 	::ident *ident;
@@ -238,15 +252,33 @@ struct symbol {
 			uint64_t label_modifiers;
 		};
 		struct {   // objects and types
-			int64_t offset;
+			union {
+				int64_t offset;   // struct and union members
+				// Declarations: where the check against the earlier
+				// declarations stopped at a mismatch (null: at the end of
+				// the chain); kept with SYMBOL_QUIET_REDECLARATIONS.
+				symbol *redeclarations_stop;
+			};
 			int32_t bit_size;
 			uint32_t flags;
 			expression *array_size;
 			::ctype ctype;
-			symbol_list arguments;
+			union {
+				symbol_list arguments;   // function types
+				// Declarations: the nearest earlier declaration with an
+				// initializer, found when the declaration was linked;
+				// &no_declaration when there is none, null when not known.
+				symbol *older_initialized;
+			};
 			::statement *statement;   // function body, label statement, switch
 			symbol_list symbols;
-			::statement *inline_body;
+			union {
+				::statement *inline_body;   // function types
+				// Ordinary symbols in a chain: the symbol right after the
+				// last one of this one's run; valid while run_stamp is the
+				// current run epoch.
+				symbol *run_end;
+			};
 			symbol_list inline_symbols;
 			expression *initializer;
 			::entrypoint *entrypoint;
@@ -259,6 +291,9 @@ struct symbol {
 				};
 			};
 			pseudo_t pseudo;
+			// With run_end: the first symbol below this one that is not of
+			// its run (one of another namespace, or run_end).
+			symbol *run_gap;
 		};
 	};
 };
@@ -288,11 +323,35 @@ extern ident bad_address_space;
 
 symbol *alloc_symbol(position pos, int kind);
 context *new_context_record();
-symbol *lookup_symbol(ident *id, unsigned ns_mask);
+symbol *lookup_past_run(symbol *sym, unsigned ns_mask);
+
+// Lookups run on every identifier, mostly with a constant mask, so they are
+// inline. A lookup for a namespace other than the ordinary one goes on out
+// of line once it meets an ordinary symbol that is not the last of the
+// chain, passing over runs of declarations (symbol.cpp). Only the low 9
+// bits of the mask count, as a namespace has no others.
+inline symbol *lookup_symbol(ident *id, unsigned ns_mask)
+{
+	for (symbol *sym = id->symbols; sym;) {
+		if (sym->ns & ns_mask) {
+			sym->used = 1;
+			return sym;
+		}
+		symbol *next = sym->next_same_ident;
+		if (!(ns_mask & NS_ORDINARY) && next && sym->in_runs)
+			return lookup_past_run(sym, ns_mask);
+		sym = next;
+	}
+	return nullptr;
+}
 void bind_symbol(symbol *sym, ident *id, unsigned ns);
 void attach_symbol_to_ident(symbol *sym, ident *id, unsigned ns, scope *s);
 symbol *create_symbol(int stream, const char *name, int kind, unsigned ns);
 void link_earlier_declaration(symbol *sym);
+extern symbol no_declaration;
+symbol *older_initialized_declaration(symbol *decl);
+void forget_declaration_runs();
+symbol *skip_ordinary_run(symbol *sym);
 void merge_node_qualifiers(symbol *sym, symbol *base);
 symbol *note_inline_use(symbol *sym);
 const char *symbol_kind_name(unsigned kind);

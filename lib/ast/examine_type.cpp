@@ -202,9 +202,7 @@ int64_t count_initializer(symbol *element, expression *init)
 // among its declarations.
 int32_t size_from_initializer(symbol *sym, symbol *array)
 {
-	symbol *decl = sym;
-	while (decl && !decl->initializer)
-		decl = decl->earlier_decl;
+	symbol *decl = sym->initializer ? sym : older_initialized_declaration(sym);
 	if (!decl)
 		return -1;
 	symbol *element = array->ctype.base_type;

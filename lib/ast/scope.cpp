@@ -19,25 +19,54 @@ static scope *open_scope(scope *enclosing)
 	return s;
 }
 
-static void unbind_symbol(symbol *sym)
+// Takes `sym` out of the middle of its identifier's chain, and on the way
+// every symbol above it that is still to be taken out.
+static void unbind_below(symbol *sym)
 {
 	symbol **link = &sym->ident->symbols;
-	while (*link && *link != sym)
-		link = &(*link)->next_same_ident;
-	corvel_assert(*link == sym, "static void end_scope(struct scope **)");
-	*link = sym->next_same_ident;
+	for (;;) {
+		symbol *s = *link;
+		corvel_assert(s != nullptr, "static void end_scope(struct scope **)");
+		if (!s->unbinding) {
+			link = &s->next_same_ident;
+			continue;
+		}
+		s->unbinding = 0;
+		*link = s->next_same_ident;
+		if (s == sym)
+			return;
+	}
 }
 
 // Moves the scope pointer out and takes the scope's symbols out of their
-// identifiers' chains, in binding order.
+// identifiers' chains. The last bound comes out first, from the top of its
+// chain as a rule. The rest lie below symbols of scopes that stay (the
+// file's scope below those of external linkage): they are taken out
+// afterwards, each chain in one walk down it however many of them it holds.
 static void end_scope(scope **pointer)
 {
 	scope *s = *pointer;
 	*pointer = s->enclosing;
 	symbol_list symbols = s->symbols;
 	s->symbols.head = nullptr;
-	for (symbol *sym : symbols)
-		unbind_symbol(sym);
+	bool below = false;
+	for (symbol *sym : reverse(symbols)) {
+		symbol **head = &sym->ident->symbols;
+		if (*head == sym) {
+			*head = sym->next_same_ident;
+		} else {
+			sym->unbinding = 1;
+			below = true;
+		}
+	}
+	if (!below)
+		return;
+	for (symbol *sym : symbols) {
+		if (sym->unbinding)
+			unbind_below(sym);
+	}
+	// Runs of declarations may have ended at what came out.
+	forget_declaration_runs();
 }
 
 scope *new_file_scope()
@@ -115,6 +144,9 @@ void move_symbol_to_scope(symbol *sym, scope *s)
 {
 	if (sym->scope == s)
 		return;
+	// Runs of declarations are of one scope.
+	if (sym->ns & NS_ORDINARY)
+		forget_declaration_runs();
 	if (sym->scope)
 		delete_ptr_list_entry(&sym->scope->symbols, sym, 1);
 	add_symbol_to_scope(sym, s);

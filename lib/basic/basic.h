@@ -570,6 +570,9 @@ template <class T> unsigned long tag_of(T *entry) { return reinterpret_cast<uint
 extern int has_error;
 // Name of the file being processed; compared by identity with stream names.
 extern const char *base_filename;
+// How many messages were asked for, printed or not: a step that wants to
+// know whether another said anything compares it before and after.
+extern uint32_t diagnostic_count;
 
 void info(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);
 void warning(position pos, const char *format, ...) CORVEL_PRINTF(2, 3);

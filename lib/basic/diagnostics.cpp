@@ -8,6 +8,7 @@
 
 int has_error;
 const char *base_filename = "command-line";
+uint32_t diagnostic_count;
 void (*fatal_hook)();
 
 namespace {
@@ -64,6 +65,7 @@ void do_warn(const char *severity, position pos, const char *format, va_list arg
 
 void do_error(position pos, const char *format, va_list args)
 {
+	diagnostic_count++;
 	show_info = 0;
 	if (is_silent(pos))
 		return;
@@ -91,6 +93,7 @@ void do_error(position pos, const char *format, va_list args)
 
 void info(position pos, const char *format, ...)
 {
+	diagnostic_count++;
 	if (show_info)
 		return;
 	va_list args;
@@ -101,6 +104,7 @@ void info(position pos, const char *format, ...)
 
 void warning(position pos, const char *format, ...)
 {
+	diagnostic_count++;
 	va_list args;
 	va_start(args, format);
 	if (Wcorvel_error == 1) {

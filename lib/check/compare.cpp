@@ -264,28 +264,169 @@ const char *describe_type_mismatch(const ctype *a, const ctype *b, uint64_t extr
 	}
 }
 
-void check_redeclarations(symbol *sym)
+namespace {
+
+// Modifier bits that no comparison looks at.
+constexpr uint64_t NEVER_COMPARED = UNCOMPARED_MODIFIERS & ~SIGNEDNESS;
+
+bool same_comparisons(const ctype *a, const ctype *b);
+
+// A pointer's target is examined when a comparison goes below the pointer,
+// a function's parameters are checked and adjusted: a comparison with `a`
+// does no such work that one with `b` has not done before.
+bool no_more_done(const symbol *a, const symbol *b)
 {
-	bool has_initializer = sym->initializer != nullptr;
-	bool reported_initializer = false;
-	for (symbol *prev = sym->earlier_decl; prev; prev = prev->earlier_decl) {
-		typecheck_symbol(prev);
-		if (has_initializer && prev->initializer && !reported_initializer) {
-			corvel_error(sym->pos,
-			             "symbol '%s' has multiple initializers (originally initialized at %s:%d)",
-			             show_ident(sym->ident), stream_name(prev->pos.stream), prev->pos.line);
-			reported_initializer = true;
-		}
-		const char *reason = describe_type_mismatch(&sym->ctype, &prev->ctype, 0, 0);
-		if (reason) {
-			corvel_error(sym->pos, "symbol '%s' redeclared with different type (%s):",
-			             show_ident(sym->ident), reason);
-			info(sym->pos, "   %s", show_typename(sym));
-			info(prev->pos, "note: previously declared as:");
-			info(prev->pos, "   %s", show_typename(prev));
-			return;
+	return a == b || (a->flags & SYMBOL_EXAMINED) || !(b->flags & SYMBOL_EXAMINED);
+}
+
+bool same_parameters(const symbol *f1, const symbol *f2)
+{
+	list_cursor<symbol> it1 = walk(f1->arguments), it2 = walk(f2->arguments);
+	for (; it1 && it2; ++it1, ++it2) {
+		const symbol *p1 = *it1, *p2 = *it2;
+		if (!p1 || !p2 || ((p2->flags & SYMBOL_EVALUATED) && !(p1->flags & SYMBOL_EVALUATED)))
+			return false;
+		if (!same_comparisons(&p1->ctype, &p2->ctype))
+			return false;
+	}
+	return !it1 && !it2;
+}
+
+// Below the declared symbols, two types whose own derived types (pointers,
+// arrays, functions made by each declarator) match field by field and that
+// share every other symbol. A declaration's own derived types are made
+// with it, so no older declaration's type shares them.
+bool same_symbols(const symbol *s1, const symbol *s2)
+{
+	for (;; s1 = s1->ctype.base_type, s2 = s2->ctype.base_type) {
+		if (s1 == s2)
+			return true;
+		if (!s1 || !s2 || s1->type != s2->type || s1->ctype.modifiers != s2->ctype.modifiers ||
+		    s1->ctype.address_space != s2->ctype.address_space)
+			return false;
+		switch (s1->type) {
+		case SYM_POINTER:
+			if (s1->ctype.base_type == &auto_type_ctype || !s1->ctype.base_type ||
+			    !s2->ctype.base_type || !no_more_done(s1->ctype.base_type, s2->ctype.base_type))
+				return false;
+			break;
+		case SYM_ARRAY:
+			break;
+		case SYM_FUNCTION:
+			if (((s1->flags ^ s2->flags) & (SYMBOL_VARIADIC | SYMBOL_NO_PROTOTYPE)) ||
+			    !same_parameters(s1, s2))
+				return false;
+			break;
+		default:
+			return false;
 		}
 	}
+}
+
+// Whether comparing a third type with `a` gives what comparing it with `b`
+// gives, says the same and changes nothing more, as long as the third type
+// shares none of their own derived types.
+bool same_comparisons(const ctype *a, const ctype *b)
+{
+	return !((a->modifiers ^ b->modifiers) & ~NEVER_COMPARED) && a->address_space == b->address_space &&
+	       same_symbols(a->base_type, b->base_type);
+}
+
+// The check of one symbol against its earlier declarations.
+struct redeclaration_check {
+	symbol *sym;
+	bool has_initializer;
+	bool reported_initializer;
+	bool quiet;   // no comparison said anything
+};
+
+void check_initializers(redeclaration_check *check, symbol *prev)
+{
+	if (!check->has_initializer || !prev->initializer || check->reported_initializer)
+		return;
+	symbol *sym = check->sym;
+	corvel_error(sym->pos, "symbol '%s' has multiple initializers (originally initialized at %s:%d)",
+	             show_ident(sym->ident), stream_name(prev->pos.stream), prev->pos.line);
+	check->reported_initializer = true;
+}
+
+// Compares the symbol with one earlier declaration; true when they differ,
+// which ends the check.
+bool differs(redeclaration_check *check, symbol *prev)
+{
+	symbol *sym = check->sym;
+	uint32_t said = diagnostic_count;
+	const char *reason = describe_type_mismatch(&sym->ctype, &prev->ctype, 0, 0);
+	if (!reason) {
+		check->quiet &= diagnostic_count == said;
+		return false;
+	}
+	corvel_error(sym->pos, "symbol '%s' redeclared with different type (%s):", show_ident(sym->ident),
+	             reason);
+	info(sym->pos, "   %s", show_typename(sym));
+	info(prev->pos, "note: previously declared as:");
+	info(prev->pos, "   %s", show_typename(prev));
+	return true;
+}
+
+void finish_check(const redeclaration_check &check, symbol *stop)
+{
+	symbol *sym = check.sym;
+	sym->redeclarations_stop = stop;
+	if (check.quiet)
+		sym->flags |= SYMBOL_QUIET_REDECLARATIONS;
+	else
+		sym->flags &= ~SYMBOL_QUIET_REDECLARATIONS;
+}
+
+// The nearest declaration with an initializer after `from`, up to `stop`
+// and including it (to the end of the chain without one).
+symbol *initialized_between(symbol *from, symbol *stop)
+{
+	symbol *first = older_initialized_declaration(from);
+	if (!first || !stop || stop->initializer)
+		return first;
+	return first != older_initialized_declaration(stop) ? first : nullptr;
+}
+
+// Whether the check of `sym` can take over what the check of an earlier
+// declaration found beyond it: every declaration there was checked then,
+// and every comparison with it came out as it would with `sym`.
+bool can_take_over(const symbol *sym, const symbol *prev)
+{
+	return prev->earlier_decl && (prev->flags & SYMBOL_QUIET_REDECLARATIONS) &&
+	       same_comparisons(&sym->ctype, &prev->ctype);
+}
+
+} // namespace
+
+// A name declared N times would compare each declaration with all those
+// before it. The walk stops instead at the first earlier declaration whose
+// check went the same way, and takes over where that check stopped.
+void check_redeclarations(symbol *sym)
+{
+	redeclaration_check check = { sym, sym->initializer != nullptr, false, true };
+	for (symbol *prev = sym->earlier_decl; prev;) {
+		typecheck_symbol(prev);
+		check_initializers(&check, prev);
+		if (differs(&check, prev))
+			return finish_check(check, prev);
+		symbol *next = prev->earlier_decl;
+		if (can_take_over(sym, prev)) {
+			symbol *stop = prev->redeclarations_stop;
+			if (check.has_initializer && !check.reported_initializer) {
+				if (symbol *initialized = initialized_between(prev, stop))
+					check_initializers(&check, initialized);
+			}
+			if (!stop)
+				break;
+			if (differs(&check, stop))
+				return finish_check(check, stop);
+			next = stop->earlier_decl;
+		}
+		prev = next;
+	}
+	finish_check(check, nullptr);
 	uint64_t mods = sym->ctype.modifiers;
 	if (!sym->earlier_decl && (mods & MOD_TOPLEVEL) &&
 	    !(mods & (MOD_STATIC | MOD_REGISTER | MOD_EXTERNALLY_VISIBLE)) && Wdecl &&

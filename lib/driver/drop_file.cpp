@@ -109,6 +109,8 @@ void unbind_file_symbols()
 		saved.id->symbols = saved.symbols;
 		saved.id->flags = saved.flags;
 	}
+	// Runs of declarations are found again on the chains as they are now.
+	forget_declaration_runs();
 }
 
 void retire_file_streams()

@@ -279,6 +279,8 @@ void hide_parameter_names(symbol_list params)
 		for (symbol **link = &param->ident->symbols; *link; link = &(*link)->next_same_ident) {
 			if (*link == param) {
 				*link = param->next_same_ident;
+				if (link != &param->ident->symbols)
+					forget_declaration_runs();
 				break;
 			}
 		}

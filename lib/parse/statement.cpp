@@ -69,7 +69,7 @@ void check_local_labels(symbol_list labels)
 // a label does not use it.
 symbol *visible_label(const ident *id)
 {
-	for (symbol *sym = id->symbols; sym; sym = sym->next_same_ident)
+	for (symbol *sym = id->symbols; sym; sym = skip_ordinary_run(sym))
 		if (sym->ns & NS_LABEL)
 			return sym;
 	return nullptr;

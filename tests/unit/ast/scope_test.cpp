@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "test_support.h"
 
@@ -108,6 +109,51 @@ TEST_F(ScopeTest, UnbindFromTheMiddleOfAChain)
 	EXPECT_EQ(id->symbols, c);
 	EXPECT_EQ(c->next_same_ident, a);
 	EXPECT_EQ(a->next_same_ident, nullptr);
+}
+
+// Ending a scope takes out every one of its symbols, wherever they lie in
+// their chains, and leaves those of other scopes in their order.
+TEST_F(ScopeTest, EndingAScopeTakesOutManySymbolsOfOneName)
+{
+	ident *id = built_in_ident("many_x");
+	auto bind = [&](int line, unsigned ns) {
+		symbol *sym = alloc_symbol(test_position(file, line, 1), SYM_NODE);
+		bind_symbol(sym, id, ns);
+		return sym;
+	};
+	symbol *outer = bind(1, NS_TYPENAME);
+	push_block_scope();
+	for (int line = 2; line < 6; line++)
+		bind(line, NS_TYPENAME);
+	// Macros of the file's scope come between the block's symbols.
+	symbol *first_macro = bind(6, NS_MACRO);
+	for (int line = 7; line < 10; line++)
+		bind(line, NS_TYPENAME);
+	symbol *second_macro = bind(10, NS_MACRO);
+	bind(11, NS_TYPENAME);
+	pop_block_scope();
+	EXPECT_EQ(id->symbols, second_macro);
+	EXPECT_EQ(second_macro->next_same_ident, first_macro);
+	EXPECT_EQ(first_macro->next_same_ident, outer);
+	EXPECT_EQ(outer->next_same_ident, nullptr);
+	EXPECT_EQ(lookup_symbol(id, NS_TYPENAME), outer);
+
+	// The file's scope ends below the symbols of the scope that outlives it.
+	ident *global = built_in_ident("many_g");
+	std::vector<symbol *> kept;
+	for (int line = 20; line < 30; line++) {
+		symbol *sym = alloc_symbol(test_position(file, line, 1), SYM_NODE);
+		attach_symbol_to_ident(sym, global, NS_TYPENAME, line % 2 ? global_scope : file_scope);
+		if (line % 2)
+			kept.insert(kept.begin(), sym);
+	}
+	new_file_scope();
+	symbol *sym = global->symbols;
+	for (symbol *expected : kept) {
+		EXPECT_EQ(sym, expected);
+		sym = sym ? sym->next_same_ident : nullptr;
+	}
+	EXPECT_EQ(sym, nullptr);
 }
 
 TEST_F(ScopeTest, MoveSymbolToScope)

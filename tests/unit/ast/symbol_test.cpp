@@ -211,6 +211,65 @@ TEST_F(SymbolTest, LookupByNamespaceMask)
 	EXPECT_EQ(lookup_symbol(id, 0x200), nullptr);   // only nine namespace bits count
 }
 
+// Many declarations of one name stand between a lookup and what it looks
+// for: the nearest symbol of the namespace is found past all of them.
+TEST_F(SymbolTest, LookupPassesManyDeclarations)
+{
+	ident *id = built_in_ident("lp_x");
+	symbol *far_tag = declare("lp_x", 0, 1, nullptr, NS_TAG);
+	for (int line = 2; line < 8; line++)
+		declare("lp_x", 0, line);
+	EXPECT_EQ(lookup_symbol(id, NS_TAG), far_tag);
+	symbol *near_tag = declare("lp_x", 0, 8, nullptr, NS_TAG);
+	for (int line = 9; line < 14; line++)
+		declare("lp_x", 0, line, line % 2 ? function_type : nullptr);
+	EXPECT_EQ(lookup_symbol(id, NS_TAG), near_tag);
+	EXPECT_EQ(lookup_symbol(id, NS_TYPENAME), nullptr);
+	push_function_scope();
+	symbol *local = declare("lp_x", 0, 14);
+	EXPECT_EQ(lookup_symbol(id, NS_TAG), near_tag);
+	EXPECT_EQ(lookup_symbol(id, NS_ORDINARY | NS_TAG), local);
+	pop_function_scope();
+	EXPECT_EQ(lookup_symbol(id, NS_TAG), near_tag);
+}
+
+// A declaration that changes its scope is seen in it by every later walk,
+// however many declarations were passed over together before.
+TEST_F(SymbolTest, LinkageIsFoundAfterAScopeChange)
+{
+	symbol *bottom = declare("sc_x", 0, 1);
+	for (int line = 2; line < 6; line++)
+		declare("sc_x", 0, line);
+	EXPECT_EQ(declare("sc_x", 0, 6)->scope, global_scope);
+	bottom->ctype.modifiers |= MOD_STATIC;
+	move_symbol_to_scope(bottom, file_scope);
+	symbol *later = declare("sc_x", 0, 7);
+	EXPECT_TRUE(later->ctype.modifiers & MOD_STATIC);
+	EXPECT_EQ(later->scope, file_scope);
+}
+
+// A local that hides declarations of a name warns at the first one that is
+// not a function, below any number that are; an extern declaration in a
+// block is linked past any number of static ones.
+TEST_F(SymbolTest, ShadowingAndLinkingPastManyDeclarations)
+{
+	declare("sp_v", 0, 1);
+	for (int line = 2; line < 6; line++)
+		declare("sp_v", 0, line, function_type);
+	symbol *global = declare("sp_s", 0, 6);
+	for (int line = 7; line < 11; line++)
+		declare("sp_s", MOD_STATIC, line);
+	push_function_scope();
+	Wshadow = 1;
+	testing::internal::CaptureStderr();
+	declare("sp_v", 0, 12);
+	EXPECT_EQ(testing::internal::GetCapturedStderr(),
+	          "sym.c:12:1: warning: symbol 'sp_v' shadows an earlier one\n"
+	          "sym.c:1:1: originally declared here\n");
+	Wshadow = 0;
+	EXPECT_EQ(declare("sp_s", MOD_EXTERN, 13)->earlier_decl, global);
+}
+
 TEST_F(SymbolTest, BindingErrors)
 {
 	symbol *sym = declare("be_a", 0, 1);
