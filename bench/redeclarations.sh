@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Redeclarations of one name cost linear time: each shape is generated with
-# N and with 4N declarations of one name, and type-listing and ir-listing
-# are timed on both (the median of RUNS runs, in seconds) with the peak
-# memory of the last run; the ratio of the two times should stay near 4
-# (below it at small N, where the start-up of the program counts).
+# N and with 4N declarations of one name, and type-listing, ir-listing and
+# gcc -fsyntax-only (the peer, in the same run) are timed on both (the
+# median of RUNS runs, in seconds) with the peak memory of the last run;
+# the ratio of the two times should stay near 4 (below it at small N, where
+# the start-up of the program counts).
 #   prototypes   int f(int);
 #   arrays       extern int a[];
 #   objects      int a;
@@ -90,9 +91,11 @@ for shape in "${shapes[@]}"; do
 	generate "$shape" "$((4 * n))" >"$work/large.c"
 	options=(-nostdinc -Wno-decl)
 	[[ $shape == shadowing ]] && options+=(-Wshadow)
-	for program in type-listing ir-listing; do
-		read -r small_s small_kb <<<"$(timed "$build/$program" "${options[@]}" "$work/small.c")"
-		read -r large_s large_kb <<<"$(timed "$build/$program" "${options[@]}" "$work/large.c")"
+	for program in type-listing ir-listing gcc; do
+		command=("$build/$program" "${options[@]}")
+		[[ $program == gcc ]] && command=(gcc -fsyntax-only -w)
+		read -r small_s small_kb <<<"$(timed "${command[@]}" "$work/small.c")"
+		read -r large_s large_kb <<<"$(timed "${command[@]}" "$work/large.c")"
 		ratio=$(awk -v a="$large_s" -v b="$small_s" 'BEGIN { if (b > 0) printf "%.1f", a / b; else print "-" }')
 		printf '%-13s %-13s %9s %10s %9s %10s %6s\n' "$shape" "$program" "$small_s" "$small_kb" \
 			"$large_s" "$large_kb" "$ratio"

@@ -2,9 +2,10 @@
 # Cost linear in a function's size for SSA construction and dead-store
 # removal: each shape is generated at N and at 4N and run through
 # ir-listing, unssa-listing and ir-listing -fno-mem2reg (which leaves the
-# locals to the memory-operation pass and its dead-store removal), with
-# the time and peak memory of each program and the ratios 4N / N of both
-# and of the listing's size. The goal is a time ratio of at most 5 and
+# locals to the memory-operation pass and its dead-store removal), and
+# gcc -fsyntax-only as the peer in the same run, with the time and peak
+# memory of each program and the ratios 4N / N of both and of the
+# listing's size. The goal is a time ratio of at most 5 and
 # memory in proportion, where the listing grows in proportion.
 #   cases   a switch of N cases, each with its own local set in an if
 #           (default N 2000)
@@ -46,7 +47,7 @@ cmake --build "$build" --target ir-listing unssa-listing >/dev/null
 rows=()
 for shape in $shapes; do
 	n=${size[$shape]}
-	rows+=("$shape $n ir-listing" "$shape $n unssa-listing")
+	rows+=("$shape $n ir-listing" "$shape $n unssa-listing" "$shape $n gcc")
 	if [[ $shape == lexer ]]; then
 		rows+=("$shape $((n / 4)) ir-listing -fno-mem2reg")
 	else
@@ -133,6 +134,7 @@ for row in "${rows[@]}"; do
 	read -r shape n program options <<<"$row"
 	read -r -a extra <<<"${options:-}"
 	cmd=("$build/$program" "${extra[@]}" -nostdinc -Wno-decl)
+	[[ $program == gcc ]] && cmd=(gcc -fsyntax-only -w)
 	read -r t1 m1 o1 <<<"$(timed "${cmd[@]}" "$work/$shape-$n.c")"
 	read -r t4 m4 o4 <<<"$(timed "${cmd[@]}" "$work/$shape-$((4 * n)).c")"
 	printf '%-12s %-24s %7s %9s %7s %9s %7s %7s %7s\n' "$shape $n" "$program ${options:-}" "$t1" "$m1" "$t4" "$m4" \
