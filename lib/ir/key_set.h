@@ -8,6 +8,16 @@
 #include <utility>
 #include <vector>
 
+// A key's first slot in a table of 2^(64 - shift) slots: the top bits of
+// the key times the golden ratio, which every bit of the key reaches. Keys
+// that pair a block number (high half) with a small number (low half)
+// differ in both halves' bits, and lower bits of the product would leave
+// the high half out of the first slots.
+inline size_t key_home(uint64_t key, unsigned shift)
+{
+	return size_t((key * 0x9e3779b97f4a7c15ull) >> shift);
+}
+
 // A set of 64-bit keys, open-addressed with linear probing. It remembers
 // the slots it wrote and empties only those: a table grown for the largest
 // function is not cleared whole for each small one after it.
@@ -17,10 +27,9 @@ struct key_set {
 	size_t count = 0;
 	bool has_zero = false;         // the key 0, which no slot can hold
 
-	size_t home(uint64_t key) const
-	{
-		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (table.size() - 1);
-	}
+	unsigned shift = 64;           // 64 - log2 of the table's size
+
+	size_t home(uint64_t key) const { return key_home(key, shift); }
 	size_t find(uint64_t key) const
 	{
 		size_t mask = table.size() - 1;
@@ -97,6 +106,7 @@ struct key_set {
 				table[i] = 0;   // a slot listed twice gives its key once
 			}
 		table.assign(table.empty() ? 256 : table.size() * 2, 0);
+		shift = 64 - unsigned(__builtin_ctzll(table.size()));
 		written.clear();
 		count = 0;
 		for (uint64_t key : keys)
@@ -117,10 +127,9 @@ struct key_index {
 	std::vector<size_t> written;
 	size_t count = 0;
 
-	size_t home(uint64_t key) const
-	{
-		return size_t((key * 0x9e3779b97f4a7c15ull) >> 24) & (slots.size() - 1);
-	}
+	unsigned shift = 64;   // 64 - log2 of the table's size
+
+	size_t home(uint64_t key) const { return key_home(key, shift); }
 	size_t find(uint64_t key) const
 	{
 		size_t mask = slots.size() - 1;
@@ -167,6 +176,7 @@ struct key_index {
 				slots[i].key = 0;   // a slot listed twice gives its pair once
 			}
 		slots.assign(slots.empty() ? 256 : slots.size() * 2, slot{ 0, 0 });
+		shift = 64 - unsigned(__builtin_ctzll(slots.size()));
 		written.clear();
 		count = 0;
 		for (const slot &pair : kept)

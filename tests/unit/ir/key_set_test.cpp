@@ -1,9 +1,11 @@
 // The key set of the liveness and flow checks against std::set: keys that
 // share a home slot, erasing from the middle of a probe run, the key 0,
 // growth, and emptying for the next function; the key index against
-// std::map likewise.
+// std::map likewise. Keys that pair a block number with a pseudo's number
+// spread over the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -19,7 +21,7 @@ TEST(KeySetTest, AgreesWithAnOrderedSet)
 	key_set set;
 	std::set<uint64_t> expected;
 	// Few distinct keys, so that inserts meet keys already there and erases
-	// hit; high-bit multiples of one step share home slots.
+	// hit; in odd rounds keys that differ only in their upper half.
 	auto next_key = [&random](int round) -> uint64_t {
 		uint64_t small = random() % 300;
 		return round % 2 ? small : small << 40;
@@ -61,7 +63,7 @@ TEST(KeyIndexTest, AgreesWithAnOrderedMap)
 		for (int i = 0; i < 4 * keys; i++) {
 			uint64_t key = 1 + random() % uint64_t(keys);
 			if (round >= 4)
-				key <<= 40;   // keys that share home slots
+				key <<= 40;   // keys that differ only in their upper half
 			if (random() % 2) {
 				uint32_t value = uint32_t(random());
 				index.insert(key, value);
@@ -83,6 +85,31 @@ TEST(KeyIndexTest, AgreesWithAnOrderedMap)
 			ASSERT_EQ(index.lookup(key), nullptr) << key;
 		expected.clear();
 	}
+}
+
+// Liveness keys are (block number << 32 | pseudo number): one pseudo used
+// in thousands of blocks gives keys equal in their lower half. Their first
+// slots must not crowd into a fraction of the table, where linear probing
+// would walk runs as long as the function.
+TEST(KeySetTest, KeysEqualInTheirLowerHalfSpreadOut)
+{
+	key_set set;
+	key_index index;
+	constexpr uint64_t BLOCKS = 8000;
+	for (uint64_t block = 1; block <= BLOCKS; block++)
+		for (uint64_t pseudo : { 1, 2, 3 }) {
+			set.insert(block << 32 | pseudo);
+			index.insert(block << 32 | pseudo, uint32_t(block));
+		}
+	size_t mask = set.table.size() - 1, longest = 0;
+	for (uint64_t block = 1; block <= BLOCKS; block++)
+		for (uint64_t pseudo : { 1, 2, 3 }) {
+			uint64_t key = block << 32 | pseudo;
+			longest = std::max(longest, (set.find(key) - set.home(key)) & mask);
+			ASSERT_EQ(index.slots[index.find(key)].key, key);
+			longest = std::max(longest, (index.find(key) - index.home(key)) & (index.slots.size() - 1));
+		}
+	EXPECT_LT(longest, 16u);
 }
 
 } // namespace
