@@ -14,9 +14,11 @@
 // value's definition writes the fresh pseudo directly only when it lies
 // in the copy's block and nothing between the two reads or writes that
 // pseudo.
+#include <cstdint>
 #include <vector>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
@@ -85,10 +87,29 @@ bool insn_reads(const instruction *insn, const pseudo *p)
 
 // Whether the instruction writes the fresh pseudo of the phi, or will once
 // it is converted: a copy into it, or a phi source of the phi.
+// The entries of the phi being replaced, as a set: each of its copies may
+// pass phi sources on the way back to its definition, and a phi of
+// thousands of sources is not walked again for each of them. Filled when
+// first asked, emptied when the next phi is taken up; the list does not
+// change in between.
+const instruction *entries_phi;
+key_set entries;
+
+bool phi_entries_hold(const instruction *phi, const pseudo *p)
+{
+	if (entries_phi != phi) {
+		entries.clear();
+		for (pseudo_t q : phi->phi_list)
+			entries.insert(uint64_t(uintptr_t(q)));
+		entries_phi = phi;
+	}
+	return entries.contains(uint64_t(uintptr_t(p)));
+}
+
 bool insn_writes(const instruction *insn, const instruction *phi, const pseudo *fresh)
 {
 	if (insn->opcode == OP_PHISOURCE)
-		return insn->phi_node == phi || list_holds(phi->phi_list, insn->target);
+		return insn->phi_node == phi || phi_entries_hold(phi, insn->target);
 	return has_target(insn) && insn->target == fresh;
 }
 
@@ -222,6 +243,7 @@ void replace_phi_node(instruction *phi)
 	pseudo_t fresh = alloc_pseudo(nullptr);
 	fresh->type = old->type;
 	fresh->ident = old->ident;
+	entries_phi = nullptr;
 
 	bool stays = phi_must_stay(phi);
 	if (!stays) {
