@@ -85,8 +85,6 @@ bool insn_reads(const instruction *insn, const pseudo *p)
 	}
 }
 
-// Whether the instruction writes the fresh pseudo of the phi, or will once
-// it is converted: a copy into it, or a phi source of the phi.
 // The entries of the phi being replaced, as a set: each of its copies may
 // pass phi sources on the way back to its definition, and a phi of
 // thousands of sources is not walked again for each of them. Filled when
@@ -106,6 +104,8 @@ bool phi_entries_hold(const instruction *phi, const pseudo *p)
 	return entries.contains(uint64_t(uintptr_t(p)));
 }
 
+// Whether the instruction writes the fresh pseudo of the phi, or will once
+// it is converted: a copy into it, or a phi source of the phi.
 bool insn_writes(const instruction *insn, const instruction *phi, const pseudo *fresh)
 {
 	if (insn->opcode == OP_PHISOURCE)
