@@ -521,6 +521,17 @@ token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry
 	if (!(mods & MOD_STATIC))
 		mods |= MOD_EXTERN;
 
+	// A nested definition's body lies a level further down the tree of the
+	// body around it, like a block statement: every walk over the outer
+	// body recurses into it, so definitions nested in definitions count
+	// towards the nesting limit.
+	bool nested = outer_function || parse_nesting > 0;
+	if (nested) {
+		if (++parse_nesting > MAX_STATEMENT_DEPTH)
+			error_die(tok->pos, "statement too deeply nested");
+		reach_level(tok, parse_nesting + parse_chain, "statement");
+	}
+
 	statement *body = new_statement(decl->pos, STMT_COMPOUND);
 	if (is_inline)
 		fn->inline_body = body;
@@ -533,6 +544,8 @@ token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry
 	add_entry_statements(body, fn, entry_locals);
 	tok = parse_block_items(tok->next, &body->statements);
 	current_function = outer_function;
+	if (nested)
+		parse_nesting--;
 	pop_function_scope();
 	// Inside a statement expression the label scope restored by the pop is
 	// the expression's, which ends before the outer body does; labels after
