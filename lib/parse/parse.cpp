@@ -527,9 +527,8 @@ token *parse_body(token *tok, symbol *decl, symbol_list *list, symbol_list entry
 	// towards the nesting limit.
 	bool nested = outer_function || parse_nesting > 0;
 	if (nested) {
-		if (++parse_nesting > MAX_STATEMENT_DEPTH)
-			error_die(tok->pos, "statement too deeply nested");
-		reach_level(tok, parse_nesting + parse_chain, "statement");
+		parse_nesting++;
+		check_statement_level(tok);
 	}
 
 	statement *body = new_statement(decl->pos, STMT_COMPOUND);

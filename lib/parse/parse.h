@@ -351,6 +351,10 @@ void check_for_init_declaration(symbol *sym);
 // More deeply nested statements end the run; the arm after `else` and the
 // statement after a label continue a chain and do not nest.
 enum : int { MAX_STATEMENT_DEPTH = MAX_EXPRESSION_DEPTH };
+// A statement, or a nested function's body, one level further down
+// (parse_nesting raised for it): past the limit the run ends with
+// "statement too deeply nested"; the level counts towards the tree's height.
+void check_statement_level(const token *tok);
 
 // ---------------------------------------------------------------------------
 // install_hooks.cpp: what the parser lends the stages below

@@ -188,6 +188,17 @@ token *asm_labels(token *tok, statement *stmt)
 	return tok;
 }
 
+} // namespace
+
+void check_statement_level(const token *tok)
+{
+	if (parse_nesting > MAX_STATEMENT_DEPTH)
+		error_die(tok->pos, "statement too deeply nested");
+	reach_level(tok, parse_nesting + parse_chain, "statement");
+}
+
+namespace {
+
 // One statement a level further down the tree; `counter` is parse_nesting
 // for a nested statement and parse_chain for the next link of a chain.
 // Every walk over the tree recurses through both.
@@ -195,9 +206,7 @@ token *statement_below(token *tok, statement **slot, int *counter)
 {
 	*slot = new_statement(tok->pos, STMT_EMPTY);
 	++*counter;
-	if (parse_nesting > MAX_STATEMENT_DEPTH)
-		error_die(tok->pos, "statement too deeply nested");
-	reach_level(tok, parse_nesting + parse_chain, "statement");
+	check_statement_level(tok);
 	tok = statement_by_kind(tok, slot);
 	--*counter;
 	return tok;
