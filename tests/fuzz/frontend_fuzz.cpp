@@ -343,6 +343,7 @@ void expect_at_rest(const char *reading)
 		{ "tag_nesting", tag_nesting },
 		{ "expansion_depth", expansion_depth },
 		{ "report_depth", report_depth },
+		{ "typeof_depth", typeof_depth },
 		{ "list_walks", list_walks },
 		{ "include_level", include_level },
 		{ "false_nesting", false_nesting },
@@ -396,6 +397,7 @@ void abandon_file(int first_descriptor)
 	corvel_abandon_file();
 	close_descriptors_from(first_descriptor);
 	report_depth = 0;
+	typeof_depth = 0;
 	dissect_ctx = nullptr;
 }
 

@@ -559,6 +559,7 @@ static bool read_file_rows(const char *name)
 		corvel_abandon_file();
 		dissect_ctx = nullptr;
 		report_depth = 0;
+		typeof_depth = 0;
 		whole = false;
 	}
 	fatal_hook = nullptr;

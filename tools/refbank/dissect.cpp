@@ -5,7 +5,9 @@
 // The walk computes a rough type for every expression only to choose how a
 // mode changes on its way down (through a dereference, an address-of, an
 // array that decays). Recursion follows the tree, so its depth is bounded by
-// the height the parser allows; lists and chains are walked in loops.
+// the height the parser allows, except where a typeof or a struct leads to
+// another tree, which has a limit of its own; lists and chains are walked in
+// loops.
 #include <cstdio>
 #include <iterator>
 #include <vector>
@@ -261,13 +263,18 @@ static symbol *missing_member(symbol *type, ident *name)
 
 static void report_struct(symbol *type, symbol *sym, symbol *parent);
 
-static void report_member(unsigned mode, position *pos, symbol *type, symbol *mem)
+// A struct reached only through a cast or a type name, never through a
+// declared symbol, still has its definition and members reported, at its
+// first member use; that also resolves the typeofs of its members' types.
+static void report_struct_at_use(symbol *type)
 {
-	// A struct reached only through a cast or a type name, never through a
-	// declared symbol, still has its definition and members reported, at
-	// its first use.
 	if (is_struct_or_union(type) && !(type->dissect_state & DISSECT_MEMBERS_REPORTED))
 		report_struct(type, type, nullptr);
+}
+
+static void report_member(unsigned mode, position *pos, symbol *type, symbol *mem)
+{
+	report_struct_at_use(type);
 	dissect_reporter->r_member(mode, pos, type, mem);
 }
 
@@ -350,6 +357,75 @@ static void report_struct(symbol *type, symbol *sym, symbol *parent)
 	report_depth--;
 }
 
+// A typeof is resolved by walking its expression, whose uses are real uses
+// of their own; a typeof in that expression (a cast to one) is resolved in
+// turn, so the walks nest as deep as typedefs of such typeofs chain. The
+// limit keeps the recursion within the stack.
+constexpr int MAX_TYPEOF_DEPTH = 1000;
+int typeof_depth;
+
+// Finds the type of a typeof's expression, by walking it or quietly.
+template <class Finder>
+static symbol *typeof_expression_type(symbol *type, Finder find)
+{
+	if (typeof_depth >= MAX_TYPEOF_DEPTH)
+		error_die(type->pos, "type too deeply nested");
+	typeof_depth++;
+	symbol *found = find(type->initializer);
+	typeof_depth--;
+	return found;
+}
+
+// The type a typeof stands for: that of its expression, used for its type
+// alone. A typeof that reaches back to itself is left unknown.
+static symbol *resolve_typeof(symbol *type)
+{
+	symbol *resolved = typeof_expression_type(type, [](expression *expr) {
+		return dissect_expression(0, expr);
+	});
+	if (!resolved || resolved->type == SYM_TYPEOF)
+		resolved = &bad_ctype;
+	return resolved;
+}
+
+// Walks the chain of types below `top`, a declared symbol or the node of a
+// type name: each typeof on it is resolved and replaced by its type. With
+// `examining`, the array sizes on the way are read, a function gives the
+// element above it the kind letter 'f' and the struct the chain ends at is
+// reported.
+static void walk_type_chain(symbol *top, symbol *parent, bool examining)
+{
+	symbol *current = top;
+	for (symbol *type = top->ctype.base_type; type;) {
+		switch (type->type) {
+		case SYM_POINTER:
+			break;
+		case SYM_FUNCTION:
+			// A variable holding a function pointer stays a variable.
+			if (examining)
+				current->dissect_kind = 'f';
+			break;
+		case SYM_ARRAY:
+			if (examining)
+				dissect_expression(MODE_VAL_R, array_size_expression(type));
+			break;
+		case SYM_TYPEOF:
+			type = resolve_typeof(type);
+			current->ctype.base_type = type;
+			continue;
+		case SYM_STRUCT:
+		case SYM_UNION:
+			if (examining)
+				report_struct(type, top, parent);
+			return;
+		default:
+			return;
+		}
+		current = type;
+		type = type->ctype.base_type;
+	}
+}
+
 // Gives the symbol its kind letter and walks the type chain below it:
 // array sizes and typeof expressions are uses, structs are definitions.
 static void dissect_examine(symbol *sym, symbol *parent)
@@ -358,37 +434,19 @@ static void dissect_examine(symbol *sym, symbol *parent)
 		return;
 	sym->dissect_state |= DISSECT_EXAMINED;
 	sym->dissect_kind = 'v';
-	symbol *current = sym;
-	for (symbol *type = sym->ctype.base_type; type;) {
-		switch (type->type) {
-		case SYM_POINTER:
-			break;
-		case SYM_FUNCTION:
-			// A variable holding a function pointer stays a variable.
-			current->dissect_kind = 'f';
-			break;
-		case SYM_ARRAY:
-			dissect_expression(MODE_VAL_R, array_size_expression(type));
-			break;
-		case SYM_TYPEOF: {
-			symbol *resolved = dissect_expression(0, type->initializer);
-			// A typeof that reaches back to itself is left unknown.
-			if (!resolved || resolved->type == SYM_TYPEOF)
-				resolved = &bad_ctype;
-			current->ctype.base_type = resolved;
-			type = resolved;
-			continue;
-		}
-		case SYM_STRUCT:
-		case SYM_UNION:
-			report_struct(type, sym, parent);
-			return;
-		default:
-			return;
-		}
-		current = type;
-		type = type->ctype.base_type;
-	}
+	walk_type_chain(sym, parent, true);
+}
+
+// The type a type name (of a cast, a compound literal, sizeof, offsetof)
+// names, its typeofs resolved as a declared symbol's are.
+static symbol *named_type(symbol *node)
+{
+	if (!node)
+		return &bad_ctype;
+	if (node->type == SYM_TYPEOF)
+		return resolve_typeof(node);
+	walk_type_chain(node, nullptr, false);
+	return strip_node(node);
 }
 
 // ---------------------------------------------------------------------------
@@ -624,6 +682,7 @@ static symbol *walk_member(unsigned mode, expression *expr)
 	symbol *mem = dissect_lookup_member(type, expr->member_ident);
 	if (!mem)
 		mem = missing_member(type, expr->member_ident);
+	report_struct_at_use(type);
 	symbol *mem_type = base_or_bad(mem);
 	report_member(reported_mode(mem_type, mode), &expr->pos, type, mem);
 	return mem_type;
@@ -704,13 +763,15 @@ static symbol *walk_prefix(unsigned mode, expression *expr)
 
 static symbol *walk_cast(unsigned, expression *expr)
 {
-	symbol *type = strip_node(expr->cast_type);
+	symbol *type = named_type(expr->cast_type);
 	dissect_initializer(type, expr->cast_operand);
 	return type;
 }
 
 static symbol *walk_size_of(unsigned, expression *expr)
 {
+	if (expr->size_type)
+		named_type(expr->size_type);
 	dissect_expression(0, expr->size_operand);
 	return &int_ctype;
 }
@@ -769,7 +830,7 @@ static symbol *walk_sequence(unsigned mode, expression *expr)
 // read their index.
 static symbol *walk_offset_of(unsigned, expression *expr)
 {
-	symbol *type = strip_node(expr->offsetof_type);
+	symbol *type = named_type(expr->offsetof_type);
 	for (expression *step = expr; step; step = step->offsetof_next) {
 		if (step->op == '.') {
 			symbol *mem = dissect_lookup_member(type, step->offsetof_member);
@@ -902,11 +963,19 @@ static symbol *quiet_generic_type(expression *expr)
 	return chosen ? quiet_type(chosen) : &int_ctype;
 }
 
+// A type name's type, found without walking it: a typeof not resolved yet
+// is its expression's type.
+static symbol *quiet_named_type(symbol *node)
+{
+	symbol *type = node && node->type == SYM_TYPEOF ? node : strip_node(node);
+	return is_kind(type, SYM_TYPEOF) ? typeof_expression_type(type, quiet_type) : type;
+}
+
 // The type the walk gives a value, found without walking it: nothing is
 // reported, examined or bound. An initializer's entry needs it to tell a
 // whole struct or union from a value that only starts one. Where only the
-// walk would learn the type (a name not declared, a typeof not resolved
-// yet) it is unknown, bad_ctype.
+// walk would learn the type (a name not declared, a declared symbol whose
+// typeof is not resolved yet) it is unknown, bad_ctype.
 static symbol *quiet_type(expression *expr)
 {
 	if (!expr)
@@ -937,7 +1006,7 @@ static symbol *quiet_type(expression *expr)
 		return operand_type(quiet_type(expr->operand), expr->operand);
 	case EXPR_CAST_CHECKED:
 	case EXPR_CAST_FORCED:
-		return strip_node(expr->cast_type);
+		return quiet_named_type(expr->cast_type);
 	case EXPR_TERNARY:
 		return quiet_type(expr->if_false);
 	case EXPR_STMT:

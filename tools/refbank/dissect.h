@@ -38,6 +38,8 @@ extern reporter *dissect_reporter;
 extern symbol *dissect_ctx;
 // How many struct reports are running, one inside the other.
 extern int report_depth;
+// How many typeof resolutions are running, one inside the other.
+extern int typeof_depth;
 // Stands in for a member that a name or a position does not find; its
 // ident is the name sought (null for a position) at each report.
 extern symbol no_member;
