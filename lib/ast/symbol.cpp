@@ -279,6 +279,10 @@ static symbol *known_older_initialized(const symbol *decl)
 	return older->initializer ? older : older->older_initialized;
 }
 
+// A declaration takes the function attributes of the one it redeclares,
+// so that they reach every later declaration of the entity, whichever
+// scopes lie between: an extern inline definition sits in the file's
+// scope between the global declarations before and after it.
 static void link_to(symbol *sym, symbol *older)
 {
 	sym->earlier_decl = older;
@@ -298,10 +302,8 @@ static void link_to(symbol *sym, symbol *older)
 		if (older->scope == sym->scope)
 			return link_to(sym, older);
 		uint64_t old_mods = older->ctype.modifiers;
-		if ((sym->ctype.modifiers & MOD_EXTERN) && (old_mods & MOD_TOPLEVEL) && !(old_mods & MOD_STATIC)) {
-			sym->earlier_decl = older;
-			return;
-		}
+		if ((sym->ctype.modifiers & MOD_EXTERN) && (old_mods & MOD_TOPLEVEL) && !(old_mods & MOD_STATIC))
+			return link_to(sym, older);
 		if (Wshadow == 1 && !warned) {
 			if (!is_function(older)) {
 				warning(sym->pos, "symbol '%s' shadows an earlier one", show_ident(sym->ident));
