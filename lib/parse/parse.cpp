@@ -30,6 +30,51 @@ bool is_function_type(const symbol *type)
 	return type && type->type == SYM_FUNCTION;
 }
 
+// A typeof is resolved only when the file is checked, but whether a
+// declaration declares a function decides its linkage and whether it
+// defines anything, now. The declarations of the names in the typeof's
+// expression tell it for the forms that designate a function: a name, in
+// parentheses or under dereferences (of a pointer to a function, or of the
+// function itself). For anything else the type is not known here (null).
+// Chains of typeofs are followed a bounded number of steps.
+enum : int { MAX_TYPEOF_STEPS = 1000 };
+
+const symbol *declared_type_of(const expression *expr, int steps);
+
+const symbol *declared_type(const symbol *type, int steps)
+{
+	if (type && type->type == SYM_TYPEOF)
+		return declared_type_of(type->initializer, steps + 1);
+	// A typeof checked in an earlier file is a node over its type.
+	while (type && type->type == SYM_NODE)
+		type = type->ctype.base_type;
+	return type;
+}
+
+const symbol *declared_type_of(const expression *expr, int steps)
+{
+	int dereferences = 0;
+	for (; expr && expr->type == EXPR_PREFIX && (expr->op == '(' || expr->op == '*'); expr = expr->operand)
+		dereferences += expr->op == '*';
+	if (!expr || expr->type != EXPR_SYMBOL_REF || !expr->symbol || steps >= MAX_TYPEOF_STEPS)
+		return nullptr;
+	const symbol *type = declared_type(expr->symbol->ctype.base_type, steps);
+	for (; type && dereferences > 0; dereferences--) {
+		if (type->type == SYM_POINTER)
+			type = declared_type(type->ctype.base_type, steps);
+		else if (type->type != SYM_FUNCTION)
+			return nullptr;
+	}
+	return type;
+}
+
+// Whether a declaration of this type declares a function: as written, or
+// through a typeof of one.
+bool declares_function(const symbol *type)
+{
+	return is_function_type(declared_type(type, 0));
+}
+
 // asm-label = ("asm" | "__asm" | "__asm__") "(" string-literal ")"
 // The name is checked and dropped: nothing here depends on the symbol's
 // assembler name.
@@ -74,9 +119,11 @@ void bind_declarator(symbol *decl, ident *name, const decl_context *ctx)
 	}
 	bind_symbol(decl, name, NS_ORDINARY);
 	symbol *fn = decl->ctype.base_type;
-	if (!is_function_type(fn))
+	if (!declares_function(fn))
 		return;
-	if (fn->ctype.base_type == &auto_type_ctype) {
+	if (!is_function_type(fn)) {
+		// A typeof of a function: its result was checked where declared.
+	} else if (fn->ctype.base_type == &auto_type_ctype) {
 		corvel_error(decl->pos, "'%s()' has __auto_type return type", show_ident(name));
 		fn->ctype.base_type = &int_ctype;
 	} else if (fn->ctype.base_type == &incomplete_ctype) {
@@ -90,7 +137,7 @@ void bind_declarator(symbol *decl, ident *name, const decl_context *ctx)
 void check_plain_declaration(symbol *decl)
 {
 	symbol *type = decl->ctype.base_type;
-	if (is_function_type(type)) {
+	if (declares_function(type)) {
 		if (!(decl->ctype.modifiers & MOD_STATIC))
 			decl->ctype.modifiers |= MOD_EXTERN;
 	} else if (type == &void_ctype && !(decl->ctype.modifiers & MOD_EXTERN)) {
