@@ -121,14 +121,15 @@ void bind_declarator(symbol *decl, ident *name, const decl_context *ctx)
 	symbol *fn = decl->ctype.base_type;
 	if (!declares_function(fn))
 		return;
-	if (!is_function_type(fn)) {
-		// A typeof of a function: its result was checked where declared.
-	} else if (fn->ctype.base_type == &auto_type_ctype) {
-		corvel_error(decl->pos, "'%s()' has __auto_type return type", show_ident(name));
-		fn->ctype.base_type = &int_ctype;
-	} else if (fn->ctype.base_type == &incomplete_ctype) {
-		warning(decl->pos, "'%s()' has implicit return type", show_ident(name));
-		fn->ctype.base_type = &int_ctype;
+	// Through a typeof, the function's result was checked where declared.
+	if (is_function_type(fn)) {
+		if (fn->ctype.base_type == &auto_type_ctype) {
+			corvel_error(decl->pos, "'%s()' has __auto_type return type", show_ident(name));
+			fn->ctype.base_type = &int_ctype;
+		} else if (fn->ctype.base_type == &incomplete_ctype) {
+			warning(decl->pos, "'%s()' has implicit return type", show_ident(name));
+			fn->ctype.base_type = &int_ctype;
+		}
 	}
 	decl->ctype.modifiers |= ctx->function_modifiers;
 }

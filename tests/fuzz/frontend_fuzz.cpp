@@ -396,9 +396,7 @@ void abandon_file(int first_descriptor)
 {
 	corvel_abandon_file();
 	close_descriptors_from(first_descriptor);
-	report_depth = 0;
-	typeof_depth = 0;
-	dissect_ctx = nullptr;
+	dissect_abandon_file();
 }
 
 void read_file(void (*reading)(), const char *name)

@@ -557,9 +557,7 @@ static bool read_file_rows(const char *name)
 		dissect_file(name);
 	} catch (const file_failure &) {
 		corvel_abandon_file();
-		dissect_ctx = nullptr;
-		report_depth = 0;
-		typeof_depth = 0;
+		dissect_abandon_file();
 		whole = false;
 	}
 	fatal_hook = nullptr;

@@ -1333,6 +1333,13 @@ void dissect_file(const char *name)
 	}
 }
 
+void dissect_abandon_file()
+{
+	dissect_ctx = nullptr;
+	report_depth = 0;
+	typeof_depth = 0;
+}
+
 void dissect(reporter *rep, string_list *filelist)
 {
 	dissect_start(rep);

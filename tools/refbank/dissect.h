@@ -50,3 +50,6 @@ void dissect(reporter *rep, string_list *filelist);
 // The two steps of dissect: setting the reporter up, then one file.
 void dissect_start(reporter *rep);
 void dissect_file(const char *name);
+// After a fatal error cut a file's walk short (a client that goes on with
+// the next file): the walker's own state as between files.
+void dissect_abandon_file();
