@@ -350,13 +350,26 @@ void check_initializers(redeclaration_check *check, symbol *prev)
 	check->reported_initializer = true;
 }
 
+// Pure and noreturn gather over the declarations of a function: each one
+// takes those of the declaration it redeclares, and may add them, as a
+// definition that says it never returns after a plain prototype. So they
+// are left out at the function's own level; below it (return type,
+// parameters) and for anything that is not a function, as a pointer to a
+// noreturn function, they still count.
+uint64_t gathered_attributes(const symbol *sym)
+{
+	const symbol *type = step_nodes(sym->ctype.base_type);
+	return type && type->type == SYM_FUNCTION ? MOD_PURE | MOD_NORETURN : 0;
+}
+
 // Compares the symbol with one earlier declaration; true when they differ,
 // which ends the check.
 bool differs(redeclaration_check *check, symbol *prev)
 {
 	symbol *sym = check->sym;
 	uint32_t said = diagnostic_count;
-	const char *reason = describe_type_mismatch(&sym->ctype, &prev->ctype, 0, 0);
+	uint64_t gathered = gathered_attributes(sym);
+	const char *reason = describe_type_mismatch(&sym->ctype, &prev->ctype, gathered, gathered);
 	if (!reason) {
 		check->quiet &= diagnostic_count == said;
 		return false;
