@@ -250,6 +250,23 @@ def csmith_program(seed, directory, csmith_options):
                    ['-Wno-one-bit-signed-bitfield'], generate)
 
 
+def missing_csmith():
+    """One line that says what of csmith is missing and how to get it, or None."""
+    header = os.path.join(CSMITH_INCLUDE, 'csmith.h')
+    no_program = not shutil.which('csmith')
+    no_header = not os.path.isfile(header)
+    if no_program and no_header:
+        what = 'csmith not found on PATH, nor its header %s' % header
+    elif no_program:
+        what = 'csmith not found on PATH'
+    elif no_header:
+        what = "csmith's header %s not found" % header
+    else:
+        return None
+    return ('%s: %s: run scripts/bootstrap as root (apt-get install csmith libcsmith-dev)'
+            % (os.path.basename(sys.argv[0]), what))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     parser.add_argument('--build', required=True, help='the build directory of corvel')
@@ -278,6 +295,13 @@ def main():
         parser.error('--listing and --expect-difference go together, with one program')
     if options.listing:
         options.variants = ['given']
+    # Without csmith the seeds cannot be checked; the run fails at once,
+    # on one line, rather than on the first seed's traceback.
+    if options.csmith or options.csmith_seeds:
+        missing = missing_csmith()
+        if missing:
+            print(missing, file=sys.stderr)
+            return 1
     x86_options_cached()
 
     programs = [Program(os.path.basename(p), p, [], []) for p in options.programs]
