@@ -6,6 +6,13 @@
 // released as unssa-listing does; then the cross-reference walker reads it
 // again with `__corvel`.
 //
+// The inputs are read on the stack that the programs run on: this target
+// has its own main, which runs libFuzzer's driver, and with it every
+// input, through run_with_large_stack as the programs run their work. A
+// stack overflow reported here is one the programs meet (the sanitized
+// frames are larger, so if anything it comes early), not one of the 8 MiB
+// of the thread libFuzzer would run on.
+//
 // Every input meets the library as it stands after start-up: once a file
 // has been read, `corvel_drop_file` puts everything back as start-up left
 // it, as refbank does between the files of a tree.
@@ -23,6 +30,8 @@
 // table's own checks) aborts the run, so libFuzzer keeps the input.
 #include <dirent.h>
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <climits>
@@ -447,4 +456,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 	read_file(check_file, "checking");
 	read_file(walk_file, "walking");
 	return 0;
+}
+
+// libFuzzer's driver, as its own main calls it (libclang_rt.fuzzer_no_main).
+namespace fuzzer {
+using UserCallback = int (*)(const uint8_t *data, size_t size);
+int FuzzerDriver(int *argc, char ***argv, UserCallback callback);
+} // namespace fuzzer
+
+// The whole fuzzing loop runs on the large stack, once: no thread or stack
+// per input. The main thread only waits, with the asynchronous signals
+// blocked so that they reach the fuzzing thread: libFuzzer ignores a
+// timeout's SIGALRM on any other thread, and reports the stack of the
+// thread that takes it.
+int main(int argc, char **argv)
+{
+	sigset_t all, before;
+	sigfillset(&all);
+	pthread_sigmask(SIG_BLOCK, &all, &before);
+	return run_with_large_stack([&] {
+		pthread_sigmask(SIG_SETMASK, &before, nullptr);
+		return fuzzer::FuzzerDriver(&argc, &argv, LLVMFuzzerTestOneInput);
+	});
 }
