@@ -7,7 +7,7 @@ unssa-listing and refbank add) runs on both, and the table gives, per
 shape and program:
 
   N s, 4N s   CPU seconds (user + system) of the run: the median of up to
-              --runs runs, N and 4N alternating; a run over 0.5 s is not
+              --runs runs, N and 4N alternating; a run over 0.25 s is not
               repeated, except to confirm a time flag: then both sizes run
               as many times again, each repeated unless over 5 s, and the
               medians of all the runs count. CPU time rather than
@@ -367,7 +367,7 @@ def arrays(n):
                    add_up(n, lambda i: 'v%d[0] + v%d[1]' % (i, i)))
 
 
-@shape('func', 5000)
+@shape('func', 10000)
 def members(n):
     """a struct of N members, each read once"""
     return ''.join(['struct wide {\n'] + ['\tint m%d;\n' % i for i in range(n)] +
@@ -654,7 +654,7 @@ def run_once(build, program, path, work, timeout):
     return Run(cpu, peak, out)
 
 
-def measure_pair(build, program, small, large, work, runs, timeout, repeat_below=0.5, results=None):
+def measure_pair(build, program, small, large, work, runs, timeout, repeat_below=0.25, results=None):
     """Runs N and 4N alternately, each up to `runs` times more while its runs take under `repeat_below`
     seconds; adds the runs to `results` (a list of both sizes' runs) and returns it."""
     results = results or [[], []]
@@ -798,6 +798,7 @@ def main():
         return item, one, four
 
     flagged, errors = [], []
+    started = time.monotonic()
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(args.jobs, 1)) as pool:
         for (s, n, p, _, _), one, four in pool.map(job, jobs):
             time_x, mem_x, mem_four, out_x, limit, flags = evaluate(s, p, one, four)
@@ -820,7 +821,7 @@ def main():
         print('\nerrors:')
         for e in errors:
             print('  ' + e)
-    print('\n%d of %d rows flagged' % (len(flagged), len(jobs)))
+    print('\n%d of %d rows flagged (%.1f minutes)' % (len(flagged), len(jobs), (time.monotonic() - started) / 60))
     for line in flagged:
         print(line)
     if temporary:
