@@ -359,6 +359,12 @@ int delete_ptr_list_entry(ptr_list **listp, void *entry, int count);
 // it empties; returns count minus the number deleted. Entries appended
 // lately go without a walk over the whole list.
 int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count);
+// Deletes up to count occurrences, each searched from both ends of the list
+// toward its middle, and frees the nodes it empties; returns count minus
+// the number deleted. All occurrences are the same pointer, so the list
+// that is left does not depend on which go; an entry near either end goes
+// without a walk over the whole list.
+int delete_ptr_list_entries_from_ends(ptr_list **listp, void *entry, int count);
 int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count);
 void *ptr_list_undo_last(ptr_list **listp);
 void *ptr_list_pop_last(ptr_list **listp);
@@ -529,6 +535,10 @@ template <class T> T *entry_at(list<T> l, unsigned i) { return static_cast<T *>(
 template <class T> bool ptr_list_contains(list<T> l, const T *e) { return ptr_list_contains(l.head, e); }
 template <class T> int delete_ptr_list_entry(list<T> *l, T *e, int count) { return delete_ptr_list_entry(&l->head, e, count); }
 template <class T> int delete_last_entries(list<T> *l, T *e, int count) { return delete_last_ptr_list_entries(&l->head, e, count); }
+template <class T> int delete_entries_from_ends(list<T> *l, T *e, int count)
+{
+	return delete_ptr_list_entries_from_ends(&l->head, e, count);
+}
 template <class T> int replace_ptr_list_entry(list<T> *l, T *o, T *n, int count)
 {
 	return replace_ptr_list_entry(&l->head, o, n, count);

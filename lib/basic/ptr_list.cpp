@@ -370,6 +370,62 @@ int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count)
 	}
 }
 
+namespace {
+
+// The slot of an occurrence of entry, searched one node at a time from both
+// ends of the list toward its middle; false when there is none.
+bool find_from_ends(ptr_list *head, const void *entry, ptr_list **found, int *index)
+{
+	ptr_list *front = head, *back = head->prev;
+	// The nodes not yet searched run from front on to back.
+	for (;;) {
+		for (int i = 0; i < front->used_slots; i++) {
+			if (slot_matches(front, i, entry)) {
+				*found = front;
+				*index = i;
+				return true;
+			}
+		}
+		if (front == back)
+			return false;
+		front = front->next;
+		for (int i = back->used_slots - 1; i >= 0; i--) {
+			if (slot_matches(back, i, entry)) {
+				*found = back;
+				*index = i;
+				return true;
+			}
+		}
+		if (back == front)
+			return false;
+		back = back->prev;
+	}
+}
+
+} // namespace
+
+int delete_ptr_list_entries_from_ends(ptr_list **listp, void *entry, int count)
+{
+	for (; count > 0 && *listp; count--) {
+		ptr_list *node;
+		int i;
+		if (!find_from_ends(*listp, entry, &node, &i))
+			break;
+		remove_slot(node, i);
+		if (node->used_slots > 0)
+			continue;
+		if (node->next == node) {
+			*listp = nullptr;
+		} else {
+			if (*listp == node)
+				*listp = node->next;
+			unlink_node(node);
+		}
+		__free_ptr_list(node);
+	}
+	return count;
+}
+
 int replace_ptr_list_entry(ptr_list **listp, void *old_entry, void *new_entry, int count)
 {
 	ptr_list *head = *listp;

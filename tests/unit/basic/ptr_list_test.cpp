@@ -566,6 +566,55 @@ TEST(PtrListDelete, PoisonsTheSlotFreedAtTheEnd)
 	ptr_list_free_all(&head);
 }
 
+// Searched a node at a time from the front and the back in turn: the front
+// node forward, then the back node backward, then the next ones inward.
+TEST(PtrListDeleteFromEnds, Cases)
+{
+	const edit_case cases[] = {
+		{ "first of the front node", { node({ A, B, A }), node({ C, A }) }, A, 1, 0,
+		  { node({ B, A }), node({ C, A }) } },
+		{ "last of the back node before the middle", { node({ B }), node({ A }), node({ A, C, A }) }, A, 1, 0,
+		  { node({ B }), node({ A }), node({ A, C }) } },
+		{ "middle node, emptied and freed", { node({ B }), node({ A }), node({ C }) }, A, 1, 0,
+		  { node({ B }), node({ C }) } },
+		{ "three, inward from both ends", { node({ A, B }), node({ A }), node({ C, A }) }, A, 3, 0, { node({ B }), node({ C }) } },
+		{ "emptied head node, the next is the head", { node({ A }), node({ B }) }, A, 1, 0, { node({ B }) } },
+		{ "emptied list", { node({ A, A }) }, A, 2, 0, {} },
+		{ "fewer than asked", { node({ A, B }), node({ A }) }, A, 3, 1, { node({ B }) } },
+		{ "absent entry", { node({ A }), node({ B }) }, C, 1, 1, { node({ A }), node({ B }) } },
+		{ "deleted slot is not an entry", { node({ N, A }, 1) }, N, 1, 1, { node({ N, A }, 1) } },
+		{ "entry next to deleted slots", { node({ N, A, N }, 2) }, A, 1, 0, { node({ N, N }, 2) } },
+		{ "count 0", { node({ A }) }, A, 0, 0, { node({ A }) } },
+	};
+	for (const edit_case &c : cases) {
+		SCOPED_TRACE(c.name);
+		ptr_list *head = build(c.before);
+		EXPECT_EQ(delete_ptr_list_entries_from_ends(&head, c.entry, c.count), c.result);
+		EXPECT_EQ(read_shape(head), c.after);
+		ptr_list_free_all(&head);
+	}
+}
+
+// Whatever the order the occurrences of one entry go in, the others stay
+// in theirs.
+TEST(PtrListDeleteFromEnds, LeavesTheOtherEntriesInOrder)
+{
+	std::vector<void *> v;
+	for (int i = 0; i < 60; i++)
+		v.push_back(i % 3 ? E(i) : A);
+	std::vector<void *> rest;
+	for (void *e : v)
+		if (e != A)
+			rest.push_back(e);
+	for (int taken = 1; taken <= 20; taken++) {
+		ptr_list *head = build_by_append(v);
+		for (int i = 0; i < 20; i += taken)
+			EXPECT_EQ(delete_ptr_list_entries_from_ends(&head, A, std::min(taken, 20 - i)), 0);
+		EXPECT_EQ(visible(read_shape(head)), rest);
+		ptr_list_free_all(&head);
+	}
+}
+
 TEST(PtrListDeathTest, DeleteMoreThanPresentAborts)
 {
 	ptr_list *head = build({ node({ A, B }), node({ A }) });
