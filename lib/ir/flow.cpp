@@ -73,6 +73,91 @@ int remove_phisources(basic_block *parent, basic_block *bb)
 
 namespace {
 
+// The first slot of the phi's list that holds p. The slots that hold a
+// phi source's pseudo are its uses, which are few, where the list of a phi
+// in a block that many indirect jumps reach holds a source of each.
+pseudo_t *phi_slot_holding(instruction *phi, pseudo_t p)
+{
+	pseudo_t *slot = nullptr;
+	int found = 0;
+	for (pseudo_user *pu : p->users) {
+		if (pu->insn == phi && *pu->userp == p) {
+			slot = pu->userp;
+			found++;
+		}
+	}
+	if (found == 1)
+		return slot;
+	// Several, or a slot whose use was not recorded: the list says which
+	// comes first.
+	for (auto it = walk(phi->phi_list); it; ++it)
+		if (*it == p)
+			return it.slot();
+	return nullptr;
+}
+
+// remove_phisources for every block that carries the stamp, found from
+// parent's instructions: a block that hundreds of indirect jumps reach holds
+// a phi for each variable, and is not walked once per jump.
+void remove_phisources_to_stamped(basic_block *parent, uint64_t stamp)
+{
+	for (instruction *phisrc : parent->insns) {
+		if (phisrc->bb != parent || phisrc->opcode != OP_PHISOURCE)
+			continue;
+		instruction *phi = phisrc->phi_node;
+		if (!phi || !phi->bb || phi->opcode != OP_PHI || (phi->phi_used & PHI_FROM_LOAD) ||
+		    phi->bb->stamp != stamp)
+			continue;
+		pseudo_t *slot = phi_slot_holding(phi, phisrc->target);
+		if (!slot)
+			continue;
+		*slot = void_pseudo;
+		release_use(&phisrc->phi_src);
+		phisrc->bb = nullptr;
+	}
+}
+
+} // namespace
+
+void drop_jump_edges(basic_block *bb, multijmp_list jumps, basic_block *kept)
+{
+	static const char prototype[] =
+		"void drop_jump_edges(struct basic_block *, struct multijmp_list *, struct basic_block *)";
+	// How many of bb's children each dropped target stands for, by block
+	// number (plus one: a key is never 0).
+	static key_index dropped;
+	dropped.clear();
+	uint64_t stamp = ++visit_stamp;
+	int edges = 0;
+	for (multijmp *jmp : jumps) {
+		basic_block *other = jmp->target_block;
+		if (!other || other == kept)
+			continue;
+		other->stamp = stamp;
+		uint64_t key = uint64_t(other->number) + 1;
+		uint32_t *count = dropped.lookup(key);
+		dropped.insert(key, count ? *count + 1 : 1);
+		edges++;
+		// The jumps are simplified in the order their edges were made, so
+		// bb sits near one end of the list.
+		int missing = delete_entries_from_ends(&other->parents, bb, 1);
+		corvel_assert(missing == 0, prototype);
+	}
+	remove_phisources_to_stamped(bb, stamp);
+	for (auto it = walk(bb->children); it; ++it) {
+		uint32_t *count = dropped.lookup(uint64_t((*it)->number) + 1);
+		if (!count || !*count)
+			continue;
+		--*count;
+		it.remove();
+		edges--;
+	}
+	compact(&bb->children);
+	corvel_assert(edges == 0, prototype);
+}
+
+namespace {
+
 // A conditional branch whose two arms lead to the same block gave that
 // block's phis a source from bb for each arm; the plain branch it becomes
 // keeps one edge, so each phi keeps one of them. Both carry the value that

@@ -494,6 +494,9 @@ void dump_idf(entrypoint *ep);
 // ---------------------------------------------------------------------------
 
 int remove_phisources(basic_block *parent, basic_block *bb);
+// The edges of bb to the targets of jumps other than kept go, one for each
+// entry, with the phi sources bb gave those targets (as remove_phisources).
+void drop_jump_edges(basic_block *bb, multijmp_list jumps, basic_block *kept);
 void kill_basic_block(basic_block *bb);
 void mark_reachable_bbs(basic_block *bb, uint64_t stamp);
 void drop_unreachable_bbs(entrypoint *ep);

@@ -102,14 +102,7 @@ int jump_to_label(instruction *insn, basic_block *target)
 	basic_block *bb = insn->bb;
 	if (!target || !target->owner || !jumps_to(insn, target))
 		return 0;
-	for (multijmp *jmp : insn->jump_list) {
-		basic_block *other = jmp->target_block;
-		if (!other || other == target)
-			continue;
-		remove_phisources(bb, other);
-		delete_ptr_list_entry(&bb->children, other, 1);
-		delete_ptr_list_entry(&other->parents, bb, 1);
-	}
+	drop_jump_edges(bb, insn->jump_list, target);
 	release_use_and_kill(&insn->cond);
 	insn->cond = nullptr;
 	insn->opcode = OP_BR;

@@ -251,6 +251,74 @@ TEST(IrSimplifyBranch, IndirectJumpThroughOneLabel)
 	EXPECT_EQ(stays->opcode, OP_JMP_INDIRECT);
 }
 
+// The blocks of a phi's sources that are still live, by index.
+std::vector<int> live_source_blocks(const flow &f, const instruction *phi)
+{
+	std::vector<int> v;
+	for (pseudo_t p : phi->phi_list) {
+		if (p == void_pseudo || !p->def->bb)
+			continue;
+		for (size_t i = 0; i < f.b.size(); i++)
+			if (f.b[i] == p->def->bb)
+				v.push_back(int(i));
+	}
+	return v;
+}
+
+std::vector<int> block_indexes(const flow &f, basic_block_list l)
+{
+	std::vector<int> v;
+	for (basic_block *bb : l)
+		for (size_t i = 0; i < f.b.size(); i++)
+			if (f.b[i] == bb)
+				v.push_back(int(i));
+	return v;
+}
+
+TEST(IrSimplifyBranch, IndirectJumpThroughOneLabelDropsEachOtherEdgeOnce)
+{
+	// b0 jumps through the address of b2 to b1, b2, b3, b1 again and b4.
+	// b1 has a phi with a source from b0 for each of its two edges and one
+	// from b5; the phi of b2 keeps its source; the phi of b3 was made of a
+	// load, whose sources stand for longer ways and stay; b4 is reached from
+	// b6 before b0 and from b7 after it, and keeps their order.
+	flow f(8);
+	f.br(6, 4);
+	pseudo_t address = f.label(0, 2);
+	instruction *jmp =
+		f.multi(OP_JMP_INDIRECT, 0, address, { { 1, 0, 1 }, { 1, 0, 2 }, { 1, 0, 3 }, { 1, 0, 1 }, { 1, 0, 4 } });
+	f.br(7, 4);
+	f.br(5, 1);
+	instruction *p1 = f.phi(1, { { 0, f.x }, { 0, f.y }, { 5, f.z } });
+	instruction *p2 = f.phi(2, { { 0, f.x } });
+	instruction *p3 = f.phi(3, { { 0, f.y } });
+	p3->phi_used |= PHI_FROM_LOAD;
+	instruction *p4 = f.phi(4, { { 6, f.x }, { 0, f.y }, { 7, f.z } });
+	instruction *phis[] = { p1, p2, p3, p4 };
+	for (int i = 1; i <= 4; i++) {
+		f.cur = i;
+		f.keep(phis[i - 1]->target);
+		f.ret(i);
+	}
+	rerun_flags = 0;
+	EXPECT_EQ(simplify_one_insn(jmp), RERUN_SIMPLIFY | RERUN_CFG);
+	EXPECT_EQ(f.text(jmp), "br b2");
+	using v = std::vector<int>;
+	EXPECT_EQ(block_indexes(f, f.b[0]->children), v{ 2 });
+	EXPECT_EQ(block_indexes(f, f.b[1]->parents), v{ 5 });
+	EXPECT_EQ(block_indexes(f, f.b[2]->parents), v{ 0 });
+	EXPECT_EQ(block_indexes(f, f.b[3]->parents), v{});
+	EXPECT_EQ(block_indexes(f, f.b[4]->parents), (v{ 6, 7 }));
+	EXPECT_EQ(live_source_blocks(f, p1), v{ 5 });
+	EXPECT_EQ(live_source_blocks(f, p2), v{ 0 });
+	EXPECT_EQ(live_source_blocks(f, p3), v{ 0 });
+	EXPECT_EQ(live_source_blocks(f, p4), (v{ 6, 7 }));
+	// The slots of the dropped sources hold nothing.
+	EXPECT_EQ(entry_at(p1->phi_list, 0), void_pseudo);
+	EXPECT_EQ(entry_at(p1->phi_list, 1), void_pseudo);
+	EXPECT_EQ(entry_at(p4->phi_list, 1), void_pseudo);
+}
+
 TEST(IrSimplifyBranch, IndirectJumpThroughASelectOfLabels)
 {
 	flow f(4);
