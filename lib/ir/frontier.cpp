@@ -78,11 +78,52 @@ static basic_block *bank_take(piggy *bank)
 	return nullptr;
 }
 
+// Blocks with the same children, numbered. The indirect jumps of a
+// function all lead to every label whose address is taken, and a frontier
+// that meets hundreds of them would take their edges once for each. A walk
+// takes the edges of x that lead to its root's level or above, and the
+// levels of the roots only go down (a walk banks no block deeper than its
+// root); so once one block of a class had its edges taken, every block of
+// the class leads only to blocks the result holds or to deeper ones: the
+// class is passed over for the rest of the computation. (An edge of the
+// dominator tree leads one level below its block, which lies at the root's
+// level or below: it is never taken either.)
+struct edge_classes {
+	entrypoint *ep;                  // the function classified, if any
+	std::vector<int32_t> of_block;   // by the block's place: its class, or -1
+	std::vector<uint64_t> taken;     // by class: the computation that took it
+};
+// No computation's base: bases are multiples of 8.
+enum : uint64_t { NOT_TAKEN = 1 };
+static edge_classes classes;
+
+// Blocks with fewer children cost no more to look at than to classify.
+enum : int { MIN_CLASSIFIED_CHILDREN = 3 };
+
+static bool is_laid_out(const basic_block *bb);
+
+// False when a block of x's class had its edges taken in this computation;
+// otherwise notes that x's are.
+static bool first_of_class(const basic_block *x)
+{
+	if (!classes.ep || !is_laid_out(x) || x->dom_preorder >= classes.of_block.size())
+		return true;
+	int32_t c = classes.of_block[x->dom_preorder];
+	if (c < 0)
+		return true;
+	if (classes.taken[size_t(c)] == idf_base)
+		return false;
+	classes.taken[size_t(c)] = idf_base;
+	return true;
+}
+
 // The flow edges of x other than dominator-tree edges that lead to a block
 // of the root's level or above: each block met for the first time joins
 // the result and, unless it is an input block, the bank.
 static void take_edges(piggy *bank, basic_block_list *result, basic_block *x, int32_t level)
 {
+	if (!first_of_class(x))
+		return;
 	for (basic_block *y : x->children) {
 		if (y->idom == x || (marks_of(y) & MARK_IN_RESULT) || y->dom_level > level)
 			continue;
@@ -145,6 +186,57 @@ struct frontier_layout {
 };
 static frontier_layout layout;
 
+// Sorts the laid-out blocks of many children by the set of their children
+// and numbers each run of equal sets. The sets are compared by a hash first,
+// so that only equal ones (in all likelihood) are compared whole.
+static void classify_edges(entrypoint *ep)
+{
+	struct child_set {
+		uint64_t hash;
+		uint32_t place;   // the block's
+		uint32_t first;   // its children's numbers are numbers[first, end)
+		uint32_t end;
+	};
+	static std::vector<uint32_t> numbers;
+	static std::vector<child_set> sets;
+	numbers.clear();
+	sets.clear();
+	for (size_t i = 0; i < layout.preorder.size(); i++) {
+		basic_block *x = layout.preorder[i];
+		if (ptr_list_size(x->children) < MIN_CLASSIFIED_CHILDREN)
+			continue;
+		uint32_t first = uint32_t(numbers.size());
+		for (basic_block *y : x->children)
+			numbers.push_back(y->number);
+		std::sort(numbers.begin() + first, numbers.end());
+		numbers.erase(std::unique(numbers.begin() + first, numbers.end()), numbers.end());
+		uint64_t hash = 0xcbf29ce484222325ull;
+		for (size_t j = first; j < numbers.size(); j++)
+			hash = (hash ^ numbers[j]) * 0x100000001b3ull;
+		sets.push_back({ hash, uint32_t(i), first, uint32_t(numbers.size()) });
+	}
+	auto same_children = [](const child_set &a, const child_set &b) {
+		return a.hash == b.hash && a.end - a.first == b.end - b.first &&
+		       std::equal(numbers.begin() + a.first, numbers.begin() + a.end, numbers.begin() + b.first);
+	};
+	std::sort(sets.begin(), sets.end(), [](const child_set &a, const child_set &b) {
+		if (a.hash != b.hash)
+			return a.hash < b.hash;
+		if (a.end - a.first != b.end - b.first)
+			return a.end - a.first < b.end - b.first;
+		auto at = numbers.begin();
+		return std::lexicographical_compare(at + a.first, at + a.end, at + b.first, at + b.end);
+	});
+	classes.ep = ep;
+	classes.of_block.assign(layout.preorder.size(), -1);
+	classes.taken.clear();
+	for (size_t i = 0; i < sets.size(); i++) {
+		if (!i || !same_children(sets[i - 1], sets[i]))
+			classes.taken.push_back(NOT_TAKEN);
+		classes.of_block[sets[i].place] = int32_t(classes.taken.size() - 1);
+	}
+}
+
 void begin_dom_frontiers(entrypoint *ep)
 {
 	layout.ep = ep;
@@ -187,6 +279,7 @@ void begin_dom_frontiers(entrypoint *ep)
 	}
 	for (size_t node = layout.leaves; node-- > 1;)
 		layout.lowest[node] = std::min(layout.lowest[2 * node], layout.lowest[2 * node + 1]);
+	classify_edges(ep);
 }
 
 // A block keeps its place in a field that holds other numbers outside the
@@ -207,6 +300,9 @@ bool dom_subtree_places(const basic_block *bb, uint32_t *first, uint32_t *last)
 
 void end_dom_frontiers()
 {
+	classes.ep = nullptr;
+	classes.of_block.clear();
+	classes.taken.clear();
 	layout.ep = nullptr;
 	layout.preorder.clear();
 	layout.subtree_end.clear();

@@ -1,4 +1,5 @@
 // Dominators and flow-graph editing on small hand-built graphs.
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -29,6 +30,22 @@ struct graph : ir_graph {
 			add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
 		}
 		return node;
+	}
+	// An indirect jump from `from` to each of the blocks, in order.
+	instruction *jump(int from, std::vector<int> targets)
+	{
+		instruction *insn = make_insn(OP_JMP_INDIRECT, nullptr);
+		add_operand_use(insn, &insn->cond, arg(9));
+		for (int to : targets) {
+			multijmp *jmp = __alloc_multijmp(0);
+			jmp->begin = 1;
+			jmp->end = 0;
+			jmp->target_block = b[size_t(to)];
+			add_ptr_list(&insn->jump_list, jmp);
+			add_edge(b[size_t(from)], b[size_t(to)]);
+		}
+		put(from, insn);
+		return insn;
 	}
 	std::vector<basic_block *> order() const
 	{
@@ -461,6 +478,95 @@ TEST(IrFrontier, PreparedFrontiersOfRandomGraphsAreThePlainOnes)
 				input.push_back(reached[random() % reached.size()]);
 			frontier_both_ways(g, input);
 		}
+	}
+}
+
+// Many frontiers computed plain, then prepared once for all of them.
+void frontiers_both_ways(graph &g, const std::vector<std::vector<int>> &inputs)
+{
+	std::vector<std::vector<basic_block *>> plain;
+	for (const std::vector<int> &input : inputs)
+		plain.push_back(frontier_of(g, input));
+	begin_dom_frontiers(g.ep);
+	for (size_t i = 0; i < inputs.size(); i++)
+		EXPECT_EQ(frontier_of(g, inputs[i]), plain[i]) << i;
+	end_dom_frontiers();
+}
+
+TEST(IrFrontier, IndirectJumpsThatShareTheirLabels)
+{
+	// A threaded interpreter: 0 jumps to the handlers 1..4; handler i
+	// branches to its dispatch block 4+i or to 9, and each dispatch block
+	// jumps to every handler again, in an order of its own, one of them
+	// twice. Every block whose jump leads to the handlers has the same
+	// children; the frontier of a handler's dispatch block holds every
+	// handler.
+	graph g(10);
+	g.jump(0, { 1, 2, 3, 4 });
+	for (int i = 1; i <= 4; i++) {
+		g.cbr(i, g.arg(1), 4 + i, 9);
+		std::vector<int> handlers = { 1, 2, 3, 4 };
+		std::rotate(handlers.begin(), handlers.begin() + (i - 1), handlers.end());
+		handlers.push_back(handlers.front());
+		g.jump(4 + i, handlers);
+	}
+	g.ret(9);
+	domtree_build(g.ep);
+	using v = std::vector<basic_block *>;
+	EXPECT_EQ(frontier_both_ways(g, { 5 }), (v{ g.b[1], g.b[2], g.b[3], g.b[4], g.b[9] }));
+	frontiers_both_ways(g, { { 0 }, { 1 }, { 2 }, { 3 }, { 4 }, { 5 }, { 6 }, { 7 }, { 8 }, { 9 }, { 6, 8 }, { 2, 7, 9 } });
+}
+
+TEST(IrFrontier, PreparedFrontiersOfRandomGraphsWithIndirectJumps)
+{
+	// As above, with some blocks ending in an indirect jump to one of a few
+	// sets of blocks, some of which differ in one block only, listed in any
+	// order and with repeats.
+	std::mt19937 random(23);
+	for (int round = 0; round < 200; round++) {
+		const int n = 24;
+		graph g(n);
+		std::vector<std::vector<int>> sets;
+		for (int k = 0; k < 3; k++) {
+			std::vector<int> set;
+			for (int j = 0; j < 4; j++)
+				set.push_back(1 + int(random() % (n - 1)));
+			sets.push_back(set);
+			set.back() = 1 + int(random() % (n - 1));
+			sets.push_back(set);
+		}
+		for (int i = 0; i < n - 1; i++) {
+			int other = int(random() % n);
+			int kind = int(random() % 4);
+			if (kind == 0) {
+				std::vector<int> targets = sets[random() % sets.size()];
+				std::shuffle(targets.begin(), targets.end(), random);
+				targets.push_back(targets[random() % targets.size()]);
+				targets.push_back(i + 1);
+				g.jump(i, targets);
+			} else if (kind == 1 || other == i + 1) {
+				g.br(i, i + 1);
+			} else {
+				g.cbr(i, g.arg(1), i + 1, other);
+			}
+		}
+		g.ret(n - 1);
+		domtree_build(g.ep);
+		std::vector<int> reached;
+		for (basic_block *bb : g.ep->blocks)
+			for (int i = 0; i < n; i++)
+				if (g.b[size_t(i)] == bb)
+					reached.push_back(i);
+		std::vector<std::vector<int>> inputs;
+		for (int i : reached)
+			inputs.push_back({ i });
+		for (int set = 0; set < 8; set++) {
+			std::vector<int> input;
+			for (int k = 0; k < 4; k++)
+				input.push_back(reached[random() % reached.size()]);
+			inputs.push_back(input);
+		}
+		frontiers_both_ways(g, inputs);
 	}
 }
 
