@@ -144,21 +144,65 @@ void visit_insn_operands(basic_block *bb, instruction *insn, liveness_callback d
 
 namespace {
 
+// The number of uses of each block, by block number (plus one: a key is
+// never 0), once the fixed point is reached.
+key_index use_counts;
+
+// The pseudos that some child of the block being trimmed uses, keyed as
+// membership_key keys them for that block. The block of an indirect jump
+// defines a value for each phi of each label whose address is taken and
+// has each such label for a child, while each label uses few values:
+// asking each child about each definition would cost their product.
+key_set gathered_uses;
+
+// Gathers the uses of bb's children when that costs less than asking each
+// child about each definition; true when it did.
+bool gather_child_uses(basic_block *bb)
+{
+	uint64_t defines = uint64_t(ptr_list_size(bb->defines)), children = 0, uses = 0;
+	for (basic_block *child : bb->children) {
+		children++;
+		if (uint32_t *count = use_counts.lookup(uint64_t(child->number) + 1))
+			uses += *count;
+	}
+	if (defines * children <= uses + defines)
+		return false;
+	gathered_uses.clear();
+	for (basic_block *child : bb->children)
+		for (pseudo_t p : child->uses)
+			gathered_uses.insert(membership_key(bb, p));
+	return true;
+}
+
+bool child_needs(basic_block *bb, pseudo_t p, bool gathered)
+{
+	if (gathered)
+		return gathered_uses.contains(membership_key(bb, p));
+	for (basic_block *child : bb->children)
+		if (in_uses.contains(membership_key(child, p)))
+			return true;
+	return false;
+}
+
 // Definitions of a register that no successor needs are not passed on.
 void trim_defines(basic_block *bb)
 {
+	bool gathered = gather_child_uses(bb);
 	for (auto it = walk(bb->defines); it; ++it) {
 		pseudo_t p = *it;
-		bool needed = false;
-		for (basic_block *child : bb->children)
-			if (in_uses.contains(membership_key(child, p)))
-				needed = true;
-		if (!needed) {
+		if (!child_needs(bb, p, gathered)) {
 			in_defines.erase(membership_key(bb, p));
 			it.remove();
 		}
 	}
 	compact(&bb->defines);
+}
+
+void count_uses(entrypoint *ep)
+{
+	use_counts.clear();
+	for (basic_block *bb : ep->blocks)
+		use_counts.insert(uint64_t(bb->number) + 1, uint32_t(ptr_list_size(bb->uses)));
 }
 
 } // namespace
@@ -206,6 +250,7 @@ void track_pseudo_liveness(entrypoint *ep)
 			}
 		}
 	} while (liveness_changed);
+	count_uses(ep);
 	for (basic_block *bb : ep->blocks)
 		trim_defines(bb);
 }

@@ -641,6 +641,46 @@ TEST(IrLiveness, UsesAndDefinesAcrossBlocks)
 	EXPECT_EQ(g.b[1]->defines.head, nullptr);
 }
 
+TEST(IrLiveness, JumpBlocksDefineWhatTheirLabelsRead)
+{
+	// A threaded interpreter: 0 and the dispatch blocks 5..8 jump to the
+	// handlers 1..4, whose phis take a source from each. Handlers 1..3 read
+	// their phi and go on to their dispatch block; handler 4 does not read
+	// its phi and returns. Each jumping block defines the four phis' values
+	// and keeps those of the phis that are read.
+	graph g(9);
+	pseudo_t a = g.arg(1);
+	g.jump(0, { 1, 2, 3, 4 });
+	std::vector<pseudo_t> addresses;
+	for (int d = 5; d <= 8; d++)
+		addresses.push_back(g.jump(d, { 1, 2, 3, 4 })->cond);
+	std::vector<pseudo_t> values;
+	for (int h = 1; h <= 4; h++) {
+		std::vector<std::pair<int, pseudo_t>> sources = { { 0, a } };
+		for (int d = 5; d <= 8; d++)
+			sources.push_back({ d, intern_constant_pseudo(d) });
+		values.push_back(g.phi(h, sources)->target);
+	}
+	for (int h = 1; h <= 3; h++) {
+		g.value(h, OP_ADD, values[size_t(h - 1)], a);
+		g.br(h, 4 + h);
+	}
+	g.ret(4);
+	track_pseudo_liveness(g.ep);
+
+	using v = std::vector<pseudo_t>;
+	v read = { values[0], values[1], values[2] };
+	for (int d : { 0, 5, 6, 7, 8 })
+		EXPECT_EQ(pseudos(g.b[d]->defines), read) << d;
+	for (int h = 1; h <= 3; h++) {
+		// The address its dispatch block jumps through is live on entry.
+		EXPECT_EQ(pseudos(g.b[h]->uses), (v{ values[size_t(h - 1)], a, addresses[size_t(h - 1)] })) << h;
+		EXPECT_EQ(pseudos(g.b[h]->defines), v{}) << h;
+	}
+	EXPECT_EQ(pseudos(g.b[4]->uses), v{});
+	free_liveness_lists(g.ep);
+}
+
 TEST(IrLiveness, DeathNotesBeforeTheLastRead)
 {
 	graph g(1);
