@@ -14,6 +14,7 @@
 // value's definition writes the fresh pseudo directly only when it lies
 // in the copy's block and nothing between the two reads or writes that
 // pseudo.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -22,19 +23,11 @@
 
 namespace {
 
-bool slot_holds(pseudo_t slot, const pseudo *p) { return slot == p; }
-
-bool list_holds(pseudo_list l, const pseudo *p)
-{
-	for (pseudo_t q : l)
-		if (q == p)
-			return true;
-	return false;
-}
-
-// Whether the instruction reads p. Conservative where an opcode's slots
-// are not pseudos of their own: only slots that can hold a pseudo are read.
-bool insn_reads(const instruction *insn, const pseudo *p)
+// Whether some pseudo the instruction reads satisfies the test. Conservative
+// where an opcode's slots are not pseudos of their own: only slots that can
+// hold a pseudo are read.
+template <class Test>
+bool any_read(const instruction *insn, Test test)
 {
 	unsigned op = insn->opcode;
 	switch (op) {
@@ -56,33 +49,167 @@ bool insn_reads(const instruction *insn, const pseudo *p)
 	case OP_LOAD:
 	case OP_PHISOURCE:
 	case OP_COPY:
-		return slot_holds(insn->src1, p);
+		return test(insn->src1);
 	case OP_STORE:
-		return slot_holds(insn->src1, p) || slot_holds(insn->target, p);
+		return test(insn->src1) || test(insn->target);
 	case OP_SELECT:
 	case OP_FMADD:
 	case OP_RANGE_CHECK:
-		return slot_holds(insn->src1, p) || slot_holds(insn->src2, p) || slot_holds(insn->src3, p);
+		return test(insn->src1) || test(insn->src2) || test(insn->src3);
 	case OP_CALL:
 	case OP_CALL_INLINED:
-		return slot_holds(insn->callee, p) || list_holds(insn->call_args, p);
+		if (test(insn->callee))
+			return true;
+		for (pseudo_t q : insn->call_args)
+			if (test(q))
+				return true;
+		return false;
 	case OP_ASM:
 		if (!insn->asm_rules)
 			return false;
 		for (asm_constraint *c : insn->asm_rules->inputs)
-			if (c->pseudo == p)
+			if (test(c->pseudo))
 				return true;
 		for (asm_constraint *c : insn->asm_rules->outputs)
-			if (c->is_memory && c->pseudo == p)
+			if (c->is_memory && test(c->pseudo))
 				return true;
 		return false;
 	default:
 		if ((op >= OP_ADD && op <= OP_SETNE) || op == OP_BAD_OP)
-			return slot_holds(insn->src1, p) || slot_holds(insn->src2, p);
+			return test(insn->src1) || test(insn->src2);
 		if (op >= OP_NOT && op <= OP_SLICE)
-			return slot_holds(insn->src1, p);
+			return test(insn->src1);
 		return false;
 	}
+}
+
+// Whether the instruction reads p.
+bool insn_reads(const instruction *insn, const pseudo *p)
+{
+	return any_read(insn, [p](const pseudo *q) { return q == p; });
+}
+
+// The reads of the phis' values, by value, block and place, found once for
+// the whole function: a phi's value is asked about after each of its
+// sources, and a block that ends in an indirect jump holds a source for
+// each phi of each label whose address is taken, so walking the source's
+// block for each would cost the square of the jumps. Replacing phis only
+// takes reads away (a slot that held a phi's value is rewritten only to
+// that phi's fresh pseudo, and instructions only die), so a row is looked
+// at again when it is asked about. No instruction moves meanwhile.
+struct value_read {
+	uint64_t value;   // value_key of the pseudo read
+	uint32_t block;   // the number of the block whose list holds the reader
+	uint32_t place;   // the reader's place in that list
+	instruction *insn;
+};
+
+struct read_index {
+	bool built;
+	std::vector<value_read> reads;
+	key_set phi_values;   // value_key of each live phi's value
+	// The place of each live phi source that a read of a phi's value
+	// follows in the list of its block, by the instruction's address; only
+	// looked up, never walked. A phi source without one has no such read
+	// after it: most stand at the ends of their blocks, after the reads.
+	key_index places;
+};
+read_index phi_reads;
+
+uint64_t value_key(const pseudo *p)
+{
+	return (uint64_t(uint32_t(p->type)) << 32) | uint32_t(p->number);
+}
+
+uint64_t insn_key(const instruction *insn)
+{
+	return uint64_t(uintptr_t(insn));
+}
+
+bool read_before(const value_read &a, const value_read &b)
+{
+	if (a.value != b.value)
+		return a.value < b.value;
+	if (a.block != b.block)
+		return a.block < b.block;
+	return a.place < b.place;
+}
+
+void index_reads(entrypoint *ep)
+{
+	read_index &x = phi_reads;
+	x.reads.clear();
+	x.phi_values.clear();
+	x.places.clear();
+	for (basic_block *bb : ep->blocks)
+		for (instruction *insn : bb->insns)
+			if (insn->bb && insn->opcode == OP_PHI && insn->target)
+				x.phi_values.insert(value_key(insn->target));
+	for (basic_block *bb : ep->blocks) {
+		uint32_t place = 0, last_read = 0;
+		for (instruction *insn : bb->insns) {
+			// A dead instruction never comes back to life here.
+			if (insn->bb) {
+				any_read(insn, [&](const pseudo *q) {
+					if (q && x.phi_values.contains(value_key(q))) {
+						x.reads.push_back({ value_key(q), bb->number, place, insn });
+						last_read = place;
+					}
+					return false;
+				});
+			}
+			place++;
+		}
+		place = 0;
+		for (auto it = walk(bb->insns); it && place < last_read; ++it, ++place)
+			// One listed in another block than its own is never met by
+			// the walk of its own block's list.
+			if ((*it)->bb == bb && (*it)->opcode == OP_PHISOURCE)
+				x.places.insert(insn_key(*it), place);
+	}
+	std::sort(x.reads.begin(), x.reads.end(), read_before);
+	x.built = true;
+}
+
+void drop_read_index()
+{
+	read_index &x = phi_reads;
+	x.built = false;
+	x.reads.clear();
+	x.phi_values.clear();
+	x.places.clear();
+}
+
+// Whether a live instruction after `at` in the list of at's block reads
+// the phi's value.
+bool read_later_in_block(const instruction *phi, const instruction *at)
+{
+	basic_block *bb = at->bb;
+	read_index &x = phi_reads;
+	// The definition of a phi's entry is a phi source, unless the function
+	// is broken (which replace_phi_node reports).
+	if (!x.built || at->opcode != OP_PHISOURCE) {
+		bool after = false;
+		for (instruction *insn : bb->insns) {
+			if (insn == at) {
+				after = true;
+				continue;
+			}
+			if (after && insn->bb && insn_reads(insn, phi->target))
+				return true;
+		}
+		return false;
+	}
+	const uint32_t *place = x.places.lookup(insn_key(at));
+	if (!place)
+		return false;
+	uint64_t value = value_key(phi->target);
+	value_read key = { value, bb->number, *place + 1, nullptr };
+	auto it = std::lower_bound(x.reads.begin(), x.reads.end(), key, read_before);
+	for (; it != x.reads.end() && it->value == value && it->block == bb->number; ++it)
+		if (it->insn->bb && insn_reads(it->insn, phi->target))
+			return true;
+	return false;
 }
 
 // The entries of the phi being replaced, as a set: each of its copies may
@@ -114,17 +241,23 @@ bool insn_writes(const instruction *insn, const instruction *phi, const pseudo *
 }
 
 std::vector<basic_block *> live_stack;
+// The blocks with a child that mark_live_in_blocks marked, by number: the
+// block of an indirect jump has every label whose address is taken for a
+// child, and holds a source of each of their phis.
+key_set feeds_live;
 
 // Marks with a fresh stamp every block on entry to which the phi's value
 // can still be read: the blocks of its reads other than the phi's own
 // block, and every block from which one of them is reached without
-// passing through the phi's block, where the value is set anew.
-uint64_t mark_live_in_blocks(const instruction *phi)
+// passing through the phi's block, where the value is set anew. Their
+// parents make up feeds_live.
+void mark_live_in_blocks(const instruction *phi)
 {
 	uint64_t stamp = ++visit_stamp;
 	basic_block *home = phi->bb;
 	pseudo_t value = phi->target;
 	live_stack.clear();
+	feeds_live.clear();
 	for (pseudo_user *pu : value->users) {
 		basic_block *bb = pu->insn->bb;
 		if (!bb || *pu->userp != value || bb == home || bb->stamp == stamp)
@@ -136,33 +269,22 @@ uint64_t mark_live_in_blocks(const instruction *phi)
 		basic_block *bb = live_stack.back();
 		live_stack.pop_back();
 		for (basic_block *parent : bb->parents) {
+			feeds_live.insert(parent->number);
 			if (parent == home || parent->stamp == stamp)
 				continue;
 			parent->stamp = stamp;
 			live_stack.push_back(parent);
 		}
 	}
-	return stamp;
 }
 
 // Whether the phi's value can be read after the instruction, before
 // control comes back to the phi's block.
-bool read_after(const instruction *phi, const instruction *at, uint64_t live_stamp)
+bool read_after(const instruction *phi, const instruction *at)
 {
-	basic_block *bb = at->bb;
-	bool after = false;
-	for (instruction *insn : bb->insns) {
-		if (insn == at) {
-			after = true;
-			continue;
-		}
-		if (after && insn->bb && insn_reads(insn, phi->target))
-			return true;
-	}
-	for (basic_block *child : bb->children)
-		if (child->stamp == live_stamp)
-			return true;
-	return false;
+	// A child is marked exactly when the block is among the parents of a
+	// marked block: the edges are in both lists.
+	return read_later_in_block(phi, at) || feeds_live.contains(at->bb->number);
 }
 
 // The phi keeps its own register, set from the fresh pseudo in the phi's
@@ -177,16 +299,18 @@ bool phi_must_stay(const instruction *phi)
 		if (def && def->bb == phi->bb)
 			return true;
 	}
-	uint64_t live_stamp = 0;
+	bool marked = false;
 	for (pseudo_t src : phi->phi_list) {
 		if (src == void_pseudo)
 			continue;
 		const instruction *def = src->def;
 		if (!def || !def->bb)
 			continue;
-		if (!live_stamp)
-			live_stamp = mark_live_in_blocks(phi);
-		if (read_after(phi, def, live_stamp))
+		if (!marked) {
+			mark_live_in_blocks(phi);
+			marked = true;
+		}
+		if (read_after(phi, def))
 			return true;
 	}
 	return false;
@@ -271,9 +395,11 @@ void replace_phi_node(instruction *phi)
 
 int unssa(entrypoint *ep)
 {
+	index_reads(ep);
 	for (basic_block *bb : ep->blocks)
 		for (instruction *insn : bb->insns)
 			if (insn->bb && insn->opcode == OP_PHI)
 				replace_phi_node(insn);
+	drop_read_index();
 	return 0;
 }

@@ -29,6 +29,22 @@ struct function : ir_graph {
 		add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
 		return src;
 	}
+	// An indirect jump from block `from` to each of the blocks.
+	instruction *jump(int from, std::vector<int> targets)
+	{
+		instruction *insn = make_insn(OP_JMP_INDIRECT, nullptr);
+		add_operand_use(insn, &insn->cond, arg(9));
+		for (int to : targets) {
+			multijmp *jmp = __alloc_multijmp(0);
+			jmp->begin = 1;
+			jmp->end = 0;
+			jmp->target_block = b[size_t(to)];
+			add_ptr_list(&insn->jump_list, jmp);
+			add_edge(b[size_t(from)], b[size_t(to)]);
+		}
+		put(from, insn);
+		return insn;
+	}
 };
 
 pseudo_t k(int64_t v) { return intern_constant_pseudo(v); }
@@ -144,6 +160,53 @@ TEST(Unssa, ValuesDefinedByAPhiOrAnAsmOutputKeepTheirCopies)
 	EXPECT_EQ(q->bb, nullptr);
 	EXPECT_EQ(from_q->src, q1->target);
 	EXPECT_NE(q1->target, fresh);
+}
+
+TEST(Unssa, JumpBlocksFeedTheirHandlersPhis)
+{
+	// A threaded interpreter: 0 jumps to the handlers 1 (phis p and r) and
+	// 2 (phi q); 1 goes on to its dispatch block 3, 2 to 4, and 3 and 4
+	// jump to 1, 2 and the exit 5, which returns r. Each of 0, 3 and 4
+	// holds a source of each phi.
+	// p is read in 3 before 3's source of p, and nowhere else: its copies
+	// overwrite nothing still to be read, and the phi goes.
+	// q is read in 4 after 4's source of q, and in 3 after every source:
+	// q keeps its register.
+	// r is read by the return in 5 only, which 3 and 4 reach without
+	// passing 1: r keeps its register.
+	function f(6);
+	pseudo_t x = f.arg(1);
+	instruction *p = f.phi(1);
+	instruction *r = f.phi(1);
+	instruction *q = f.phi(2);
+	instruction *p_from_entry = f.source(0, p, x);
+	f.source(0, q, x);
+	f.source(0, r, x);
+	f.jump(0, { 1, 2 });
+	f.br(1, 3);
+	f.br(2, 4);
+	instruction *u = f.value(3, OP_ADD, p->target, k(1));
+	f.source(3, p, k(3));
+	f.source(3, q, k(3));
+	f.source(3, r, k(3));
+	instruction *z = f.value(3, OP_ADD, q->target, k(2));
+	f.jump(3, { 1, 2, 5 });
+	f.source(4, p, k(4));
+	f.source(4, q, k(4));
+	instruction *w = f.value(4, OP_MUL, q->target, k(2));
+	f.source(4, r, k(4));
+	f.jump(4, { 1, 2, 5 });
+	f.ret(5, r->target);
+
+	unssa(f.ep);
+	EXPECT_EQ(p->bb, nullptr);
+	EXPECT_EQ(u->src1, fresh_of(p_from_entry));
+	EXPECT_EQ(q->opcode, OP_COPY);
+	EXPECT_EQ(q->bb, f.b[2]);
+	EXPECT_EQ(w->src1, q->target);
+	EXPECT_EQ(r->opcode, OP_COPY);
+	EXPECT_EQ(r->bb, f.b[1]);
+	EXPECT_EQ(z->src1, q->target);
 }
 
 TEST(Unssa, DeadPhisAndDeadSourcesAreSkipped)
