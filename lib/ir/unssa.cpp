@@ -93,10 +93,12 @@ bool insn_reads(const instruction *insn, const pseudo *p)
 // the whole function: a phi's value is asked about after each of its
 // sources, and a block that ends in an indirect jump holds a source for
 // each phi of each label whose address is taken, so walking the source's
-// block for each would cost the square of the jumps. Replacing phis only
-// takes reads away (a slot that held a phi's value is rewritten only to
-// that phi's fresh pseudo, and instructions only die), so a row is looked
-// at again when it is asked about. No instruction moves meanwhile.
+// block for each would cost the square of the jumps. The blocks are
+// walked until the walks have cost as much as the function is long; then
+// the reads are found. Replacing phis only takes reads away (a slot that
+// held a phi's value is rewritten only to that phi's fresh pseudo, and
+// instructions only die), so a row is looked at again when it is asked
+// about. No instruction moves meanwhile.
 struct value_read {
 	uint64_t value;   // value_key of the pseudo read
 	uint32_t block;   // the number of the block whose list holds the reader
@@ -105,6 +107,8 @@ struct value_read {
 };
 
 struct read_index {
+	entrypoint *ep;   // the function whose phis are replaced, if any
+	int64_t budget;   // what the walks may still cost before the reads are found
 	bool built;
 	std::vector<value_read> reads;
 	key_set phi_values;   // value_key of each live phi's value
@@ -171,9 +175,20 @@ void index_reads(entrypoint *ep)
 	x.built = true;
 }
 
+void begin_read_index(entrypoint *ep)
+{
+	read_index &x = phi_reads;
+	x.ep = ep;
+	x.built = false;
+	x.budget = 0;
+	for (basic_block *bb : ep->blocks)
+		x.budget += ptr_list_size(bb->insns);
+}
+
 void drop_read_index()
 {
 	read_index &x = phi_reads;
+	x.ep = nullptr;
 	x.built = false;
 	x.reads.clear();
 	x.phi_values.clear();
@@ -186,11 +201,14 @@ bool read_later_in_block(const instruction *phi, const instruction *at)
 {
 	basic_block *bb = at->bb;
 	read_index &x = phi_reads;
+	if (!x.built && x.ep && x.budget < 0)
+		index_reads(x.ep);
 	// The definition of a phi's entry is a phi source, unless the function
 	// is broken (which replace_phi_node reports).
 	if (!x.built || at->opcode != OP_PHISOURCE) {
 		bool after = false;
 		for (instruction *insn : bb->insns) {
+			x.budget--;
 			if (insn == at) {
 				after = true;
 				continue;
@@ -395,7 +413,7 @@ void replace_phi_node(instruction *phi)
 
 int unssa(entrypoint *ep)
 {
-	index_reads(ep);
+	begin_read_index(ep);
 	for (basic_block *bb : ep->blocks)
 		for (instruction *insn : bb->insns)
 			if (insn->bb && insn->opcode == OP_PHI)

@@ -174,14 +174,23 @@ TEST(Unssa, JumpBlocksFeedTheirHandlersPhis)
 	// q keeps its register.
 	// r is read by the return in 5 only, which 3 and 4 reach without
 	// passing 1: r keeps its register.
+	// Twenty unread phis of 1 come first, with a source in each of 0, 3
+	// and 4: walking those blocks for each of them costs more than the
+	// function is long, so the reads of the phis' values are found once
+	// before p, r and q are replaced.
 	function f(6);
 	pseudo_t x = f.arg(1);
+	std::vector<instruction *> unread;
+	for (int i = 0; i < 20; i++)
+		unread.push_back(f.phi(1));
 	instruction *p = f.phi(1);
 	instruction *r = f.phi(1);
 	instruction *q = f.phi(2);
 	instruction *p_from_entry = f.source(0, p, x);
 	f.source(0, q, x);
 	f.source(0, r, x);
+	for (instruction *phi : unread)
+		f.source(0, phi, k(0));
 	f.jump(0, { 1, 2 });
 	f.br(1, 3);
 	f.br(2, 4);
@@ -189,12 +198,16 @@ TEST(Unssa, JumpBlocksFeedTheirHandlersPhis)
 	f.source(3, p, k(3));
 	f.source(3, q, k(3));
 	f.source(3, r, k(3));
+	for (instruction *phi : unread)
+		f.source(3, phi, k(3));
 	instruction *z = f.value(3, OP_ADD, q->target, k(2));
 	f.jump(3, { 1, 2, 5 });
 	f.source(4, p, k(4));
 	f.source(4, q, k(4));
 	instruction *w = f.value(4, OP_MUL, q->target, k(2));
 	f.source(4, r, k(4));
+	for (instruction *phi : unread)
+		f.source(4, phi, k(4));
 	f.jump(4, { 1, 2, 5 });
 	f.ret(5, r->target);
 
@@ -207,6 +220,8 @@ TEST(Unssa, JumpBlocksFeedTheirHandlersPhis)
 	EXPECT_EQ(r->opcode, OP_COPY);
 	EXPECT_EQ(r->bb, f.b[1]);
 	EXPECT_EQ(z->src1, q->target);
+	for (instruction *phi : unread)
+		EXPECT_EQ(phi->bb, nullptr);
 }
 
 TEST(Unssa, DeadPhisAndDeadSourcesAreSkipped)
