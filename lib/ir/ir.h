@@ -540,8 +540,43 @@ int validate_operand(const instruction *insn, const pseudo *p);
 bool is_local_address(const pseudo *addr);
 // 1 same place, 0 independent, -1 may overlap.
 int memop_overlap(const instruction *a, const instruction *b, int local);
-int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local);
+// An integer-like and a floating type: a value of one is none of the other.
+bool memop_types_conflict(const symbol *a, const symbol *b);
 void optimize_memory_ops(entrypoint *ep);
+
+// ---------------------------------------------------------------------------
+// load_search.cpp: the search back from a load for the accesses that give
+// its value on every path into its block
+// ---------------------------------------------------------------------------
+
+// A value for the load: the access whose target it is, at the end of the
+// parent block that would hold its phi source.
+struct found_value {
+	basic_block *bb;
+	instruction *def;
+};
+// What a search found. resolved: every path into the block was resolved
+// (1), or some path holds an access that may change the place (0). sources:
+// the phi sources the search stands for, in the order it would make them;
+// the values found on the way are listed, all of them when resolved. A
+// failed search may count sources beyond those listed: those of a failure
+// it remembered, none of which is the only read of a load's value. The
+// list lasts until the next search.
+struct load_search {
+	int resolved;
+	uint64_t sources;
+	const found_value *values;
+	size_t count;
+};
+// Between the two, which lie inside a memop index session, failed searches
+// are remembered for later ones: the caller changes no edge, and reports
+// every other change of a load, store, call or asm to that session (as
+// kill_insn and convert_instruction_target do).
+void begin_load_searches(entrypoint *ep);
+void end_load_searches();
+// The search from the start of bb, which carries a fresh stamp; a failure
+// is remembered and used only for a search from the load's own block.
+load_search find_dominating_memops(instruction *load, basic_block *bb, int local);
 
 // ---------------------------------------------------------------------------
 // dead_stores.cpp: removal of the stores that no later access reads
@@ -571,6 +606,16 @@ void end_memop_index();
 // convert_instruction_target reports every load or store whose address it
 // changed.
 void note_memop_move(instruction *insn);
+// kill_insn reports every instruction it kills, and so does whoever turns an
+// access into another instruction, before the change.
+void note_memop_gone(const instruction *insn);
+// The blocks whose loads, stores, calls or asms changed since the session
+// began (one died, stopped being an access or changed address), in order;
+// a block may come more than once.
+size_t memop_change_count();
+basic_block *memop_changed_block(size_t i);
+// How many of those changes were changes of address.
+size_t memop_move_count();
 // The index of the block, or null for a block that is walked instead
 // (outside the two calls too). An index lists the block's accesses, calls,
 // entry point and asms that touch memory, in block order: their ordinals.

@@ -10,6 +10,8 @@
 // alone: phi sources and the like pile up in blocks that many loads are
 // forwarded from, and walking past them once per load costs as much.
 // needs: every change of an access's address reported (note_memop_move).
+// Keeps for its callers the blocks whose accesses changed since the session
+// began (note_memop_move, note_memop_gone).
 #include <algorithm>
 #include <memory>
 #include <unordered_map>
@@ -247,6 +249,10 @@ struct memop_index_session {
 	std::vector<instruction *> ops;
 	std::vector<std::unique_ptr<memop_index>> indexes;
 	std::vector<instruction *> moves;
+	// The block of every access, call or asm that died, stopped being an
+	// access or changed address, in order.
+	std::vector<basic_block *> changed;
+	size_t moved;   // changes of address
 };
 memop_index_session session;
 
@@ -396,12 +402,38 @@ void end_memop_index()
 	session.ops.clear();
 	session.indexes.clear();
 	session.moves.clear();
+	session.changed.clear();
+	session.moved = 0;
 }
 
 void note_memop_move(instruction *insn)
 {
-	if (session.active)
+	if (session.active) {
 		session.moves.push_back(insn);
+		session.changed.push_back(insn->bb);
+		session.moved++;
+	}
+}
+
+void note_memop_gone(const instruction *insn)
+{
+	if (session.active && insn->bb && is_indexed_op(insn))
+		session.changed.push_back(insn->bb);
+}
+
+size_t memop_change_count()
+{
+	return session.changed.size();
+}
+
+basic_block *memop_changed_block(size_t i)
+{
+	return session.changed[i];
+}
+
+size_t memop_move_count()
+{
+	return session.moved;
 }
 
 memop_index *block_memop_index(basic_block *bb)

@@ -1,20 +1,22 @@
 // Memory-operation simplification: forwarding stored or loaded values to
 // later loads (across blocks through new phi nodes), removing stores that a
 // later store overwrites, and removing stores that no later load can read.
+// The search back from a load for the values on the ways in is in
+// load_search.cpp.
 // needs: use lists, edges; breaks: nothing the driver does not redo.
 #include <unordered_map>
 #include <vector>
 
 #include "ir/ir.h"
 
-namespace {
-
 // One integer-like and one floating type: a value of one is not a value of
 // the other, even at the same place.
-bool types_conflict(const symbol *a, const symbol *b)
+bool memop_types_conflict(const symbol *a, const symbol *b)
 {
 	return (is_integer_like_type(a) && is_float_type(b)) || (is_float_type(a) && is_integer_like_type(b));
 }
+
+namespace {
 
 bool is_memop(const instruction *insn)
 {
@@ -99,107 +101,31 @@ int memop_overlap(const instruction *a, const instruction *b, int local)
 
 namespace {
 
-// A decision about the place found while walking a block backwards.
-enum walk_result { NO_DECISION, GIVES_VALUE, MAY_CHANGE };
-
-walk_result find_in_block(instruction *load, basic_block *bb, int local, instruction **found)
+// A phi source of the value at the end of its block, for the load.
+void add_phi_source(instruction *load, const found_value &v, pseudo_list *phis)
 {
-	if (memop_index *x = block_memop_index(bb)) {
-		// The walk from the end of the load's own block stops at the load.
-		int32_t lo = bb == load->bb ? memop_ordinal(x, load) : -1;
-		int overlap;
-		instruction *insn = last_deciding_op(x, load, lo, int32_t(indexed_op_count(x)), local, true, &overlap);
-		if (!insn)
-			return NO_DECISION;
-		if (overlap < 0 || types_conflict(load->type, insn->type))
-			return MAY_CHANGE;
-		*found = insn;
-		return GIVES_VALUE;
-	}
-	memop_view ops = block_memops(bb);
-	for (size_t i = ops.count; i-- > 0;) {
-		instruction *insn = ops.first[i];
-		if (!insn->bb)
-			continue;
-		if (insn == load)
-			return NO_DECISION;
-		int overlap = memop_overlap(load, insn, local);
-		if (overlap == 0)
-			continue;
-		if (overlap < 0) {
-			if (insn->opcode == OP_LOAD)
-				continue;
-			return MAY_CHANGE;
-		}
-		// The same place, read or written as a value of another kind, is
-		// no value for this load.
-		if (types_conflict(load->type, insn->type))
-			return MAY_CHANGE;
-		*found = insn;
-		return GIVES_VALUE;
-	}
-	return NO_DECISION;
+	instruction *phisrc = make_phi_source(v.def->target, v.def->type);
+	phisrc->phi_node = load;
+	phisrc->bb = v.bb;
+	insert_before_terminator(v.bb, phisrc);
+	pseudo_t phi = phisrc->target;
+	if (!phi->ident)
+		phi->ident = v.def->target->ident;
+	add_operand_use(load, add_ptr_list(phis, phi), phi);
 }
 
-} // namespace
-
-// Every block is searched once per load (the stamp), so loops end; the walk
-// keeps its own stack, since chains of blocks can be long.
-int find_dominating_memops(instruction *load, basic_block *bb, pseudo_list *phis, int local)
+// A load that keeps its place makes no phi sources; those the search stood
+// for would have been made and taken back. Their numbers are used all the
+// same, and a load that they alone would have read dies as it would with
+// them: one that no other instruction reads.
+void forget_sources(const load_search &found)
 {
-	struct frame {
-		basic_block *bb;
-		list_cursor<basic_block> parent;
-	};
-	std::vector<frame> stack;
-	stack.push_back({ bb, walk(bb->parents) });
-	uint64_t stamp = bb->stamp;
-	while (!stack.empty()) {
-		auto &cursor = stack.back().parent;
-		if (!cursor) {
-			stack.pop_back();
-			continue;
-		}
-		basic_block *parent = *cursor;
-		++cursor;
-		instruction *def = nullptr;
-		switch (find_in_block(load, parent, local, &def)) {
-		case MAY_CHANGE:
-			return 0;
-		case GIVES_VALUE: {
-			instruction *phisrc = make_phi_source(def->target, def->type);
-			phisrc->phi_node = load;
-			phisrc->bb = parent;
-			insert_before_terminator(parent, phisrc);
-			pseudo_t phi = phisrc->target;
-			if (!phi->ident)
-				phi->ident = def->target->ident;
-			add_operand_use(load, add_ptr_list(phis, phi), phi);
-			break;
-		}
-		case NO_DECISION:
-			if (parent->stamp == stamp)
-				break;
-			parent->stamp = stamp;
-			stack.push_back({ parent, walk(parent->parents) });   // cursor is not used after this
-			break;
-		}
+	phi_counter += uint32_t(found.sources);
+	for (size_t i = 0; i < found.count; i++) {
+		instruction *def = found.values[i].def;
+		if (def->bb && def->opcode == OP_LOAD && ptr_list_is_empty(def->target->users))
+			kill_insn(def, 0);
 	}
-	return 1;
-}
-
-namespace {
-
-// Takes back the phi sources a search made for a load that keeps its place.
-void drop_phi_sources(instruction *load, pseudo_list *phis)
-{
-	for (auto it = walk(*phis); it; ++it) {
-		pseudo_t phi = *it;
-		release_use(it.slot());
-		kill_insn(phi->def, 0);
-	}
-	(void)load;
-	free_all(phis);
 }
 
 void simplify_load(instruction *load)
@@ -217,7 +143,7 @@ void simplify_load(instruction *load)
 		int overlap;
 		instruction *insn = last_deciding_op(x, load, -1, memop_ordinal(x, load), local, true, &overlap);
 		if (insn) {
-			if (overlap > 0 && !types_conflict(load->type, insn->type))
+			if (overlap > 0 && !memop_types_conflict(load->type, insn->type))
 				retarget_and_kill(load, insn->target);
 			return;
 		}
@@ -236,7 +162,7 @@ void simplify_load(instruction *load)
 			if (overlap == 0)
 				continue;
 			if (overlap > 0) {
-				if (!types_conflict(load->type, insn->type))
+				if (!memop_types_conflict(load->type, insn->type))
 					retarget_and_kill(load, insn->target);
 				return;
 			}
@@ -246,35 +172,38 @@ void simplify_load(instruction *load)
 	}
 
 	bb->stamp = ++visit_stamp;
-	pseudo_list phis = {};
 	uint32_t flags_before = rerun_flags;
-	if (!find_dominating_memops(load, bb, &phis, local)) {
-		drop_phi_sources(load, &phis);
+	load_search found = find_dominating_memops(load, bb, local);
+	if (!found.resolved) {
+		forget_sources(found);
 		rerun_flags = flags_before;
 		return;
 	}
-	if (!phis.head) {
+	if (!found.sources) {
 		if (!local)
 			return;
 		corvel_assert(addr->type != PSEUDO_ARG, "void simplify_loads(struct basic_block *)");
 		retarget_and_kill(load, intern_constant_pseudo(0));
 		return;
 	}
-	pseudo_t value = nullptr;
+	pseudo_t value = found.values[0].def->target;
 	bool same = true;
-	for (pseudo_t phi : phis) {
-		pseudo_t v = phi->def->phi_src;
-		if (value && v != value)
-			same = false;
-		value = v;
-	}
+	for (size_t i = 1; i < found.count; i++)
+		same = same && found.values[i].def->target == value;
 	if (same) {
+		// No sources are made: each would carry the value that the load's
+		// users read from now on, and be taken back at once. Their numbers
+		// are used all the same.
+		phi_counter += uint32_t(found.sources);
 		convert_instruction_target(load, value);
-		drop_phi_sources(load, &phis);
 		kill_insn(load, 0);
 		rerun_flags |= RERUN_SIMPLIFY;
 		return;
 	}
+	pseudo_list phis = {};
+	for (size_t i = 0; i < found.count; i++)
+		add_phi_source(load, found.values[i], &phis);
+	note_memop_gone(load);
 	release_use_and_kill(&load->mem_address);
 	load->phi_list = phis;
 	load->src3 = nullptr;
@@ -285,6 +214,7 @@ void simplify_load(instruction *load)
 
 void simplify_loads(entrypoint *ep)
 {
+	begin_load_searches(ep);
 	std::vector<instruction *> loads;
 	for (basic_block *bb : reverse(ep->blocks)) {
 		// Phi sources go into parent blocks, this one too when it loops
@@ -306,6 +236,7 @@ void simplify_loads(entrypoint *ep)
 			if (load->bb && load->opcode == OP_LOAD)
 				simplify_load(load);
 	}
+	end_load_searches();
 }
 
 // What the store does to an earlier access that overlaps it: removes it

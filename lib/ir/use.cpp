@@ -239,6 +239,7 @@ void run_kills(size_t depth)
 				begin_kill(def);   // frame is not used after this
 			continue;
 		}
+		note_memop_gone(frame.insn);
 		frame.insn->bb = nullptr;
 		rerun_flags |= RERUN_SIMPLIFY;
 		kill_slots.resize(frame.first_slot);
