@@ -31,22 +31,6 @@ struct graph : ir_graph {
 		}
 		return node;
 	}
-	// An indirect jump from `from` to each of the blocks, in order.
-	instruction *jump(int from, std::vector<int> targets)
-	{
-		instruction *insn = make_insn(OP_JMP_INDIRECT, nullptr);
-		add_operand_use(insn, &insn->cond, arg(9));
-		for (int to : targets) {
-			multijmp *jmp = __alloc_multijmp(0);
-			jmp->begin = 1;
-			jmp->end = 0;
-			jmp->target_block = b[size_t(to)];
-			add_ptr_list(&insn->jump_list, jmp);
-			add_edge(b[size_t(from)], b[size_t(to)]);
-		}
-		put(from, insn);
-		return insn;
-	}
 	std::vector<basic_block *> order() const
 	{
 		std::vector<basic_block *> v;

@@ -64,6 +64,23 @@ struct ir_graph {
 		put(from, insn);
 		return insn;
 	}
+	// An indirect jump from `from` through argument 9 to each of the blocks,
+	// in order.
+	instruction *jump(int from, std::vector<int> targets)
+	{
+		instruction *insn = make_insn(OP_JMP_INDIRECT, nullptr);
+		add_operand_use(insn, &insn->cond, arg(9));
+		for (int to : targets) {
+			multijmp *jmp = __alloc_multijmp(0);
+			jmp->begin = 1;
+			jmp->end = 0;
+			jmp->target_block = b[size_t(to)];
+			add_ptr_list(&insn->jump_list, jmp);
+			add_edge(b[size_t(from)], b[size_t(to)]);
+		}
+		put(from, insn);
+		return insn;
+	}
 	instruction *ret(int from, pseudo_t value = nullptr)
 	{
 		instruction *insn = make_insn(OP_RET, int32_type());

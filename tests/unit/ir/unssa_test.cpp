@@ -29,22 +29,6 @@ struct function : ir_graph {
 		add_operand_use(node, add_ptr_list(&node->phi_list, src->target), src->target);
 		return src;
 	}
-	// An indirect jump from block `from` to each of the blocks.
-	instruction *jump(int from, std::vector<int> targets)
-	{
-		instruction *insn = make_insn(OP_JMP_INDIRECT, nullptr);
-		add_operand_use(insn, &insn->cond, arg(9));
-		for (int to : targets) {
-			multijmp *jmp = __alloc_multijmp(0);
-			jmp->begin = 1;
-			jmp->end = 0;
-			jmp->target_block = b[size_t(to)];
-			add_ptr_list(&insn->jump_list, jmp);
-			add_edge(b[size_t(from)], b[size_t(to)]);
-		}
-		put(from, insn);
-		return insn;
-	}
 };
 
 pseudo_t k(int64_t v) { return intern_constant_pseudo(v); }
