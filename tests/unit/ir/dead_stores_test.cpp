@@ -120,23 +120,8 @@ struct generated_function {
 			f.put(ret);
 		}
 	}
-	void jump(int from, int to)
-	{
-		instruction *br = make_insn(OP_BR, nullptr);
-		br->bb_true = f.b[size_t(to)];
-		add_edge(f.b[size_t(from)], f.b[size_t(to)]);
-		f.put(br);
-	}
-	void branch(int from, int a, int b)
-	{
-		instruction *cbr = make_insn(OP_CBR, nullptr);
-		add_operand_use(cbr, &cbr->cond, f.x);
-		cbr->bb_true = f.b[size_t(a)];
-		cbr->bb_false = f.b[size_t(b)];
-		add_edge(f.b[size_t(from)], f.b[size_t(a)]);
-		add_edge(f.b[size_t(from)], f.b[size_t(b)]);
-		f.put(cbr);
-	}
+	void jump(int from, int to) { f.br(from, to); }
+	void branch(int from, int a, int b) { f.cbr(from, f.x, a, b); }
 	std::vector<bool> live_marks() const
 	{
 		std::vector<bool> v;

@@ -64,6 +64,29 @@ struct ir_function {
 		insn->bb = b[size_t(cur)];
 		add_ptr_list(&b[size_t(cur)]->insns, insn);
 	}
+	// The terminators of block `from`, with their edges; later instructions
+	// go to that block too.
+	instruction *br(int from, int to)
+	{
+		cur = from;
+		instruction *insn = make_insn(OP_BR, nullptr);
+		insn->bb_true = b[size_t(to)];
+		add_edge(b[size_t(from)], b[size_t(to)]);
+		put(insn);
+		return insn;
+	}
+	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
+	{
+		cur = from;
+		instruction *insn = make_insn(OP_CBR, nullptr);
+		add_operand_use(insn, &insn->cond, cond);
+		insn->bb_true = b[size_t(if_true)];
+		insn->bb_false = b[size_t(if_false)];
+		add_edge(b[size_t(from)], b[size_t(if_true)]);
+		add_edge(b[size_t(from)], b[size_t(if_false)]);
+		put(insn);
+		return insn;
+	}
 	pseudo_t arg(const char *name, int bits = 32)
 	{
 		(void)bits;

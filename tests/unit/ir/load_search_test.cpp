@@ -123,23 +123,8 @@ struct generated_function {
 			jump(i, i + 1);
 		}
 	}
-	void jump(int from, int to)
-	{
-		instruction *br = make_insn(OP_BR, nullptr);
-		br->bb_true = f.b[size_t(to)];
-		add_edge(f.b[size_t(from)], f.b[size_t(to)]);
-		f.put(br);
-	}
-	void branch(int from, int a, int b)
-	{
-		instruction *cbr = make_insn(OP_CBR, nullptr);
-		add_operand_use(cbr, &cbr->cond, f.x);
-		cbr->bb_true = f.b[size_t(a)];
-		cbr->bb_false = f.b[size_t(b)];
-		add_edge(f.b[size_t(from)], f.b[size_t(a)]);
-		add_edge(f.b[size_t(from)], f.b[size_t(b)]);
-		f.put(cbr);
-	}
+	void jump(int from, int to) { f.br(from, to); }
+	void branch(int from, int a, int b) { f.cbr(from, f.x, a, b); }
 	std::vector<instruction *> live(int opcode) const
 	{
 		std::vector<instruction *> v;
@@ -303,25 +288,11 @@ TEST(IrLoadSearch, AccessesMovedIntoAnAddressCountForItsPlaces)
 		return load;
 	};
 	instruction *pointer = access(0, pointers, 0);
-	auto jump = [&](int from, int to) {
-		f.cur = from;
-		instruction *br = make_insn(OP_BR, nullptr);
-		br->bb_true = f.b[size_t(to)];
-		add_edge(f.b[size_t(from)], f.b[size_t(to)]);
-		f.put(br);
-	};
 	for (int k = 0; k < PAIRS; k++) {
 		int test = 2 * k, body = test + 1, next = test + 2;
 		access(body, pointer->target, 4);
-		jump(body, next);
-		f.cur = test;
-		instruction *cbr = make_insn(OP_CBR, nullptr);
-		add_operand_use(cbr, &cbr->cond, f.x);
-		cbr->bb_true = f.b[size_t(body)];
-		cbr->bb_false = f.b[size_t(next)];
-		add_edge(f.b[size_t(test)], f.b[size_t(body)]);
-		add_edge(f.b[size_t(test)], f.b[size_t(next)]);
-		f.put(cbr);
+		f.br(body, next);
+		f.cbr(test, f.x, body, next);
 	}
 	int last = 2 * PAIRS;
 	std::vector<instruction *> loads;
