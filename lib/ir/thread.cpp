@@ -159,6 +159,29 @@ int bypass_redundant_branch(basic_block *bb, instruction *branch, basic_block **
 	return 1;
 }
 
+namespace {
+
+// Skips every block on the way that tests the same condition, not only the
+// first. With one hop per pass, the false edges of a run of `if (a) ...;`
+// crossed the run over a pass per doubling of the hop, and in between the
+// loads of the run became phis of ways that cannot be taken, a source from
+// each earlier block: a square of the run's length. Each hop is one that a
+// later pass would take; the stamp ends a ring of such tests.
+int bypass_redundant_branches(basic_block *bb, instruction *branch, basic_block **slot, int side)
+{
+	int changed = 0;
+	uint64_t stamp = ++visit_stamp;
+	while ((*slot)->stamp != stamp) {
+		(*slot)->stamp = stamp;
+		if (!bypass_redundant_branch(bb, branch, slot, side))
+			break;
+		changed = 1;
+	}
+	return changed;
+}
+
+} // namespace
+
 int thread_phi_branches(entrypoint *ep)
 {
 	int changed = 0;
@@ -174,8 +197,8 @@ int thread_phi_branches(entrypoint *ep)
 				continue;
 			}
 		}
-		changed |= bypass_redundant_branch(bb, branch, &branch->bb_true, 1);
-		changed |= bypass_redundant_branch(bb, branch, &branch->bb_false, 0);
+		changed |= bypass_redundant_branches(bb, branch, &branch->bb_true, 1);
+		changed |= bypass_redundant_branches(bb, branch, &branch->bb_false, 0);
 	}
 	return changed;
 }
