@@ -3,6 +3,8 @@
 // the chosen target; a successor that tests the same condition again can be
 // skipped.
 // needs: liveness lists; breaks: edges (RERUN_CFG), liveness.
+#include <vector>
+
 #include "ir/ir.h"
 
 namespace {
@@ -161,21 +163,53 @@ int bypass_redundant_branch(basic_block *bb, instruction *branch, basic_block **
 
 namespace {
 
+// The blocks one bypass skipped, in order.
+std::vector<basic_block *> skipped_blocks;
+
+bool tests_own_phi(const basic_block *bb, const instruction *branch)
+{
+	const pseudo *cond = branch->cond;
+	return cond && cond->type == PSEUDO_REG && cond->def && cond->def->opcode == OP_PHI && cond->def->bb == bb;
+}
+
 // Skips every block on the way that tests the same condition, not only the
 // first. With one hop per pass, the false edges of a run of `if (a) ...;`
 // crossed the run over a pass per doubling of the hop, and in between the
 // loads of the run became phis of ways that cannot be taken, a source from
 // each earlier block: a square of the run's length. Each hop is one that a
 // later pass would take; the stamp ends a ring of such tests.
+//
+// Each skipped block's own edge on that side would, when its turn came,
+// take the same hops to the same end, so it goes there at once: the blocks
+// of a run are crossed once in all, not once from each of them. A block
+// whose test reads its own phi is left to the threading through that phi,
+// and a walk that came round to bb or ran into a ring moves nothing but bb.
 int bypass_redundant_branches(basic_block *bb, instruction *branch, basic_block **slot, int side)
 {
 	int changed = 0;
+	bool ended = false;
 	uint64_t stamp = ++visit_stamp;
+	skipped_blocks.clear();
 	while ((*slot)->stamp != stamp) {
-		(*slot)->stamp = stamp;
-		if (!bypass_redundant_branch(bb, branch, slot, side))
+		basic_block *next = *slot;
+		next->stamp = stamp;
+		if (!bypass_redundant_branch(bb, branch, slot, side)) {
+			ended = true;
 			break;
+		}
 		changed = 1;
+		if (*slot != next)
+			skipped_blocks.push_back(next);
+	}
+	basic_block *end = *slot;
+	if (!ended || end == bb)
+		return changed;
+	for (size_t i = 0; i + 1 < skipped_blocks.size(); i++) {
+		basic_block *from = skipped_blocks[i], *to = skipped_blocks[i + 1];
+		instruction *test = last_instruction(from->insns);
+		basic_block **from_slot = side ? &test->bb_true : &test->bb_false;
+		if (*from_slot == to && !tests_own_phi(from, test))
+			redirect_edge(from, from_slot, to, end);
 	}
 	return changed;
 }

@@ -953,6 +953,59 @@ TEST(IrThread, ASymbolIsANonNullAddress)
 	vrfy_flow(g.ep);
 }
 
+// A run of blocks that test one condition, each guarding a store: block
+// 2i tests a, true to 2i + 1 (a store, then on to 2i + 2), false to 2i + 2;
+// block 2k returns. One pass sends every false edge to the end, and each
+// join in between keeps only its own then-block as parent.
+TEST(IrThread, ARunOfOneTestIsSkippedToItsEndInOnePass)
+{
+	for (int k : { 2, 3, 8, 50 }) {
+		graph g(2 * k + 1);
+		pseudo_t a = g.arg(1);
+		for (int i = 0; i < k; i++) {
+			g.cbr(2 * i, a, 2 * i + 1, 2 * i + 2);
+			instruction *st = make_insn(OP_STORE, int32_type());
+			add_operand_use(st, &st->mem_address, g.arg(3));
+			add_operand_use(st, &st->target, g.arg(2));
+			g.put(2 * i + 1, st);
+			g.br(2 * i + 1, 2 * i + 2);
+		}
+		g.ret(2 * k);
+		track_pseudo_liveness(g.ep);
+		EXPECT_NE(thread_phi_branches(g.ep), 0);
+		for (int i = 0; i < k; i++) {
+			instruction *test = last_instruction(g.b[2 * i]->insns);
+			EXPECT_EQ(test->bb_true, g.b[2 * i + 1]) << "k " << k << ", block " << 2 * i;
+			EXPECT_EQ(test->bb_false, g.b[2 * k]) << "k " << k << ", block " << 2 * i;
+		}
+		for (int i = 1; i < k; i++)
+			EXPECT_TRUE(has_one_entry(g.b[2 * i]->parents)) << "k " << k << ", block " << 2 * i;
+		EXPECT_EQ(ptr_list_size(g.b[2 * k]->parents), k + 1) << "k " << k;
+		free_liveness_lists(g.ep);
+		vrfy_flow(g.ep);
+	}
+}
+
+// 0 tests a, false to 2; 2 and 4 test a too, and their false edges lead to
+// each other: the skipping ends where it comes round.
+TEST(IrThread, ARingOfOneTestEnds)
+{
+	graph g(6);
+	pseudo_t a = g.arg(1);
+	g.cbr(0, a, 1, 2);
+	g.cbr(2, a, 3, 4);
+	g.cbr(4, a, 5, 2);
+	g.ret(1);
+	g.ret(3);
+	g.ret(5);
+	track_pseudo_liveness(g.ep);
+	EXPECT_NE(thread_phi_branches(g.ep), 0);
+	EXPECT_EQ(last_instruction(g.b[0]->insns)->bb_false, g.b[2]);
+	EXPECT_EQ(last_instruction(g.b[2]->insns)->bb_false, g.b[2]);
+	free_liveness_lists(g.ep);
+	vrfy_flow(g.ep);
+}
+
 TEST(IrFlowDeathTest, InconsistentEdgesAbort)
 {
 	graph g(2);
