@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "ir/ir.h"
+#include "key_set.h"
 
 namespace {
 
@@ -223,13 +224,46 @@ void replace_insn(instruction *old_insn, instruction *by)
 	rerun_flags |= RERUN_SIMPLIFY;
 }
 
+// Where the instructions of a block stand, numbered in one merge sweep once
+// two equal instructions meet in the block: a walk from the block's start
+// for each such pair cost the length of the block each time. An instruction
+// moved into a numbered parent is numbered after all that is there.
+key_index insn_places;   // instruction -> its place in its block
+key_index next_places;   // numbered block -> the number after its last
+
+uint64_t insn_key(const instruction *insn) { return uint64_t(uintptr_t(insn)); }
+
+uint32_t *place_of(basic_block *bb, const instruction *insn)
+{
+	if (!next_places.lookup(block_key(bb))) {
+		uint32_t place = 0;
+		for (instruction *each : bb->insns)
+			if (each)
+				insn_places.insert(insn_key(each), place++);
+		next_places.insert(block_key(bb), place);
+	}
+	return insn_places.lookup(insn_key(insn));
+}
+
+void note_moved(basic_block *to, const instruction *insn)
+{
+	if (uint32_t *next = next_places.lookup(block_key(to))) {
+		uint32_t place = (*next)++;
+		insn_places.insert(insn_key(insn), place);
+	}
+}
+
 // Which of the two comes first in their block; null when neither is there.
 instruction *first_of(basic_block *bb, instruction *a, instruction *b)
 {
-	for (instruction *insn : bb->insns)
-		if (insn == a || insn == b)
-			return insn;
-	return nullptr;
+	const uint32_t absent = UINT32_MAX;
+	uint32_t *at = place_of(bb, a);
+	uint32_t pa = at ? *at : absent;
+	at = place_of(bb, b);
+	uint32_t pb = at ? *at : absent;
+	if (pa == absent && pb == absent)
+		return nullptr;
+	return pa <= pb ? a : b;
 }
 
 basic_block *single_parent(basic_block *bb)
@@ -271,6 +305,7 @@ instruction *merge_pair(instruction *last, instruction *insn)
 		delete_ptr_list_entry(&bl->insns, last, 1);
 		insert_before_terminator(parent, last);
 		last->bb = parent;
+		note_moved(parent, last);
 		return last;
 	}
 	return insn;
@@ -280,6 +315,8 @@ instruction *merge_pair(instruction *last, instruction *insn)
 
 void cse_merge_equal_insns()
 {
+	insn_places.clear();
+	next_places.clear();
 	for (instruction_list &bucket : cse_hash_table) {
 		if (ptr_list_has_several(bucket)) {
 			// Killed instructions may still sit in a bucket; their slots

@@ -786,6 +786,62 @@ TEST(IrCse, SiblingsHoistIntoTheirParent)
 	EXPECT_EQ(entry.back(), cbr);
 }
 
+// Many equal computations in a parent and its two children, hashed in a
+// random order, each read by a store right after it. Whatever survives, a
+// value read in its own block is defined before the reading store, and one
+// read in another block is defined in a block that dominates it: the
+// survivor of two in one block is the earlier, also when one of them was
+// just moved into the parent after blocks had been numbered.
+TEST(IrCse, SurvivorsAreDefinedBeforeTheirUses)
+{
+	std::mt19937 random(7);
+	for (int round = 0; round < 1000; round++) {
+		graph g(4);
+		pseudo_t args[3] = { g.arg(1), g.arg(2), g.arg(3) };
+		pseudo_t place = g.arg(4);
+		const int opcodes[] = { OP_ADD, OP_MUL };
+		std::vector<instruction *> values, stores;
+		for (int block : { 0, 1, 2 }) {
+			int count = 2 + int(random() % 10);
+			for (int i = 0; i < count; i++) {
+				instruction *v = g.value(block, opcodes[random() % 2], args[random() % 2], args[1 + random() % 2]);
+				instruction *st = make_insn(OP_STORE, int32_type());
+				add_operand_use(st, &st->mem_address, place);
+				add_operand_use(st, &st->target, v->target);
+				g.put(block, st);
+				values.push_back(v);
+				stores.push_back(st);
+			}
+		}
+		g.cbr(0, args[0], 1, 2);
+		g.br(1, 3);
+		g.br(2, 3);
+		g.ret(3);
+		domtree_build(g.ep);
+		std::shuffle(values.begin(), values.end(), random);
+		for (instruction *v : values)
+			cse_hash_insn(v);
+		cse_merge_equal_insns();
+		for (instruction *st : stores) {
+			instruction *def = st->target->def;
+			ASSERT_NE(def, nullptr);
+			ASSERT_NE(def->bb, nullptr) << "round " << round;
+			if (def->bb != st->bb) {
+				EXPECT_TRUE(bb_dominates(def->bb, st->bb)) << "round " << round;
+				continue;
+			}
+			bool defined = false;
+			for (instruction *insn : st->bb->insns) {
+				if (insn == def)
+					defined = true;
+				if (insn == st)
+					break;
+			}
+			EXPECT_TRUE(defined) << "round " << round;
+		}
+	}
+}
+
 // A division or remainder moved into the parent would run on every path
 // through it; only one by a divisor that cannot trap moves.
 TEST(IrCse, SiblingsHoistOnlyWhatCannotTrap)
