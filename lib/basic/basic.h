@@ -528,6 +528,26 @@ T **add_ptr_list_tag(list<T> *l, T *entry, unsigned long tag)
 }
 template <class T> int ptr_list_size(list<T> l) { return ptr_list_size(l.head); }
 template <class T> bool ptr_list_is_empty(list<T> l) { return ptr_list_is_empty(l.head); }
+
+// A list as it stands, to tell later whether it changed: an append changes
+// its last node or that node's count; its first entry tells it from another
+// list built later in the same nodes.
+struct ptr_list_state {
+	const ptr_list *head;
+	const ptr_list *last;
+	int used;
+	const void *first;
+
+	static ptr_list_state of(const ptr_list *head)
+	{
+		if (!head)
+			return { nullptr, nullptr, 0, nullptr };
+		return { head, head->prev, head->prev->used_slots, ptr_list_first_entry(head) };
+	}
+	template <class T>
+	static ptr_list_state of(list<T> l) { return of(l.head); }
+	bool operator==(const ptr_list_state &) const = default;
+};
 template <class T> bool ptr_list_has_several(list<T> l) { return ptr_list_has_several(l.head); }
 template <class T> T *first_entry(list<T> l) { return static_cast<T *>(ptr_list_first_entry(l.head)); }
 template <class T> T *last_entry(list<T> l) { return static_cast<T *>(ptr_list_last_entry(l.head)); }

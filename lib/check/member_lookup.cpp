@@ -60,24 +60,6 @@ void walk_members(symbol_list members, Context context, Visit visit, Enter enter
 // A list is indexed once a lookup has walked this many members of it.
 constexpr int INDEXED_WALK = 32;
 
-// A member list as it was when indexed: an append changes its last node or
-// that node's count; its first member tells it from another list built
-// later in the same nodes.
-struct list_state {
-	const ptr_list *head;
-	const ptr_list *last;
-	int used;
-	const void *first;
-
-	static list_state of(symbol_list l)
-	{
-		if (!l.head)
-			return { nullptr, nullptr, 0, nullptr };
-		return { l.head, l.head->prev, l.head->prev->used_slots, ptr_list_first_entry(l.head) };
-	}
-	bool operator==(const list_state &) const = default;
-};
-
 // Every member a lookup walk meets, in its order, each with the unnamed
 // member it sits in, and the first member of each name. A struct of
 // thousands of members looked up thousands of times would otherwise be
@@ -89,17 +71,17 @@ struct member_index {
 	};
 	std::vector<entry> entries;
 	std::unordered_map<const ident *, int32_t> first;
-	list_state top;
+	ptr_list_state top;
 	// The aggregates entered, with their lists: a list that grew since
 	// makes the index stale.
-	std::vector<std::pair<const symbol *, list_state>> entered;
+	std::vector<std::pair<const symbol *, ptr_list_state>> entered;
 
 	bool is_current(symbol_list members) const
 	{
-		if (!(list_state::of(members) == top))
+		if (!(ptr_list_state::of(members) == top))
 			return false;
 		for (const auto &[type, state] : entered)
-			if (!(list_state::of(type->symbols) == state))
+			if (!(ptr_list_state::of(type->symbols) == state))
 				return false;
 		return true;
 	}
@@ -114,7 +96,7 @@ void build_member_index(symbol_list members, member_index *index)
 	index->entries.clear();
 	index->first.clear();
 	index->entered.clear();
-	index->top = list_state::of(members);
+	index->top = ptr_list_state::of(members);
 	walk_members(
 		members, int32_t(-1),
 		[&](symbol *member, int32_t unnamed) {
@@ -125,7 +107,7 @@ void build_member_index(symbol_list members, member_index *index)
 		},
 		[&](symbol *member, int32_t) {
 			symbol *type = step_nodes(member->ctype.base_type);
-			index->entered.push_back({ type, list_state::of(type->symbols) });
+			index->entered.push_back({ type, ptr_list_state::of(type->symbols) });
 			return int32_t(index->entries.size() - 1);
 		});
 }

@@ -10,6 +10,7 @@
 // loops.
 #include <cstdio>
 #include <iterator>
+#include <unordered_map>
 #include <vector>
 
 #include "dissect.h"
@@ -226,6 +227,75 @@ struct member_walk {
 
 member_walk *member_walk::innermost;
 
+// A struct of thousands of members, each of them used, was walked once per
+// use: once a lookup has walked this many members, every member of its type
+// is indexed by name, in the order a lookup meets them, with the unnamed
+// member each sits in.
+constexpr int INDEXED_WALK = 32;
+
+struct member_index {
+	struct entry {
+		symbol *member;
+		int32_t unnamed;   // the entry of the unnamed member around it, or -1
+		symbol *type;      // what an unnamed member led into; null if not entered
+	};
+	std::vector<entry> entries;
+	std::unordered_map<const ident *, int32_t> first;
+	ptr_list_state top;
+	// The aggregates entered, with their lists, and the unnamed members with
+	// their types: a list that grew, or a typeof of an unnamed member that
+	// was resolved since, makes the index stale.
+	std::vector<std::pair<const symbol *, ptr_list_state>> entered;
+	std::vector<std::pair<symbol *, symbol *>> unnamed;
+
+	bool is_current(symbol *type) const
+	{
+		if (!(ptr_list_state::of(type->symbols) == top))
+			return false;
+		for (const auto &[aggregate, state] : entered)
+			if (!(ptr_list_state::of(aggregate->symbols) == state))
+				return false;
+		for (const auto &[member, base] : unnamed)
+			if (base_or_bad(member) != base)
+				return false;
+		return true;
+	}
+};
+
+// By the type looked into; emptied before each file, whose records replace
+// the last one's.
+static std::unordered_map<const symbol *, member_index> member_indexes;
+
+static void build_member_index(symbol *type, member_index *index)
+{
+	index->entries.clear();
+	index->first.clear();
+	index->entered.clear();
+	index->unnamed.clear();
+	index->top = ptr_list_state::of(type->symbols);
+	// The entry of the unnamed member each open frame was entered through.
+	std::vector<int32_t> frame_entry{ -1 };
+	member_walk w;
+	if (!w.enter(type, nullptr))
+		return;
+	while (symbol *mem = w.next()) {
+		int32_t at = int32_t(index->entries.size());
+		index->entries.push_back({ mem, frame_entry[w.depth() - 1], nullptr });
+		if (mem->ident) {
+			index->first.try_emplace(mem->ident, at);
+			continue;
+		}
+		symbol *base = base_or_bad(mem);
+		index->unnamed.push_back({ mem, base });
+		if (w.enter(base, mem)) {
+			index->entries[size_t(at)].type = base;
+			index->entered.push_back({ base, ptr_list_state::of(base->symbols) });
+			frame_entry.resize(w.depth());
+			frame_entry.back() = at;
+		}
+	}
+}
+
 // Finds a member by name, looking into anonymous structs and unions, whose
 // members are the outer one's. With `found_in`, the members on the way are
 // handed to it, outermost first: found_in(aggregate, member) for each
@@ -233,22 +303,54 @@ member_walk *member_walk::innermost;
 template <class Found_in = std::nullptr_t>
 static symbol *dissect_lookup_member(symbol *type, ident *name, Found_in found_in = nullptr)
 {
-	member_walk w;
-	if (!name || !w.enter(type, nullptr))
+	if (!name || !is_struct_or_union(type))
 		return nullptr;
-	while (symbol *mem = w.next()) {
-		if (mem->ident == name) {
-			if constexpr (!std::is_same_v<Found_in, std::nullptr_t>) {
-				for (size_t level = 1; level < w.depth(); level++)
-					found_in(w.frame(level - 1).type, w.frame(level).via);
-				found_in(w.top().type, mem);
+	auto indexed = member_indexes.find(type);
+	if (indexed != member_indexes.end() && indexed->second.is_current(type)) {
+		const member_index &index = indexed->second;
+		auto it = index.first.find(name);
+		if (it == index.first.end())
+			return nullptr;
+		const member_index::entry &found = index.entries[size_t(it->second)];
+		symbol *mem = found.member;
+		if constexpr (!std::is_same_v<Found_in, std::nullptr_t>) {
+			// Copied first: a report on the way may index this type again.
+			std::vector<std::pair<symbol *, symbol *>> around;
+			for (int32_t up = found.unnamed; up >= 0; up = index.entries[size_t(up)].unnamed)
+				around.push_back({ index.entries[size_t(up)].member, index.entries[size_t(up)].type });
+			symbol *outer = type;
+			for (size_t k = around.size(); k-- > 0;) {
+				found_in(outer, around[k].first);
+				outer = around[k].second;
 			}
-			return mem;
+			found_in(outer, mem);
 		}
-		if (!mem->ident)
-			w.enter(base_or_bad(mem), mem);
+		return mem;
 	}
-	return nullptr;
+	int walked = 0;
+	symbol *result = nullptr;
+	{
+		member_walk w;
+		if (!w.enter(type, nullptr))
+			return nullptr;
+		while (symbol *mem = w.next()) {
+			walked++;
+			if (mem->ident == name) {
+				if constexpr (!std::is_same_v<Found_in, std::nullptr_t>) {
+					for (size_t level = 1; level < w.depth(); level++)
+						found_in(w.frame(level - 1).type, w.frame(level).via);
+					found_in(w.top().type, mem);
+				}
+				result = mem;
+				break;
+			}
+			if (!mem->ident)
+				w.enter(base_or_bad(mem), mem);
+		}
+	}
+	if (walked >= INDEXED_WALK)
+		build_member_index(type, &member_indexes[type]);
+	return result;
 }
 
 // The member to report for a name or a position that matches nothing.
@@ -1322,6 +1424,7 @@ void dissect_start(reporter *rep)
 
 void dissect_file(const char *name)
 {
+	member_indexes.clear();
 	symbol_list symbols = __corvel(name);
 	for (symbol *sym : symbols)
 		dissect_symbol(sym);
