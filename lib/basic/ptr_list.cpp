@@ -50,6 +50,20 @@ void unlink_node(ptr_list *node)
 	node->next->prev = node->prev;
 }
 
+// Frees a node left without entries; the head moves past it, and the list
+// becomes null with its last node.
+void drop_emptied_node(ptr_list **listp, ptr_list *node)
+{
+	if (node->next == node) {
+		*listp = nullptr;
+	} else {
+		if (*listp == node)
+			*listp = node->next;
+		unlink_node(node);
+	}
+	__free_ptr_list(node);
+}
+
 // The node that takes the next appended entry: the last one, or a new last
 // node when it is full. With avoid_deleted, a last node that has deleted
 // slots is not used either, since a null written there would be taken for a
@@ -354,15 +368,10 @@ int delete_last_ptr_list_entries(ptr_list **listp, void *entry, int count)
 			}
 		}
 		if (node->used_slots == 0) {
-			if (node->next == node) {
-				__free_ptr_list(node);
-				*listp = nullptr;
+			bool only = node->next == node;
+			drop_emptied_node(listp, node);
+			if (only)
 				return count;
-			}
-			if (at_head)
-				*listp = node->next;
-			unlink_node(node);
-			__free_ptr_list(node);
 		}
 		if (count == 0 || at_head)
 			return count;
@@ -412,16 +421,8 @@ int delete_ptr_list_entries_from_ends(ptr_list **listp, void *entry, int count)
 		if (!find_from_ends(*listp, entry, &node, &i))
 			break;
 		remove_slot(node, i);
-		if (node->used_slots > 0)
-			continue;
-		if (node->next == node) {
-			*listp = nullptr;
-		} else {
-			if (*listp == node)
-				*listp = node->next;
-			unlink_node(node);
-		}
-		__free_ptr_list(node);
+		if (node->used_slots == 0)
+			drop_emptied_node(listp, node);
 	}
 	return count;
 }
