@@ -805,12 +805,8 @@ TEST(IrCse, SurvivorsAreDefinedBeforeTheirUses)
 			int count = 2 + int(random() % 10);
 			for (int i = 0; i < count; i++) {
 				instruction *v = g.value(block, opcodes[random() % 2], args[random() % 2], args[1 + random() % 2]);
-				instruction *st = make_insn(OP_STORE, int32_type());
-				add_operand_use(st, &st->mem_address, place);
-				add_operand_use(st, &st->target, v->target);
-				g.put(block, st);
 				values.push_back(v);
-				stores.push_back(st);
+				stores.push_back(g.store(block, place, v->target));
 			}
 		}
 		g.cbr(0, args[0], 1, 2);
@@ -966,12 +962,8 @@ TEST(IrThread, SideEffectsAndUnknownValuesKeepTheirEdges)
 		g.br(1, 3);
 		g.br(2, 3);
 		instruction *phi = g.phi(3, { { 1, intern_constant_pseudo(1) }, { 2, g.arg(2) } });
-		if (store) {
-			instruction *st = make_insn(OP_STORE, int32_type());
-			add_operand_use(st, &st->mem_address, g.arg(3));
-			add_operand_use(st, &st->target, g.arg(2));
-			g.put(3, st);
-		}
+		if (store)
+			g.store(3, g.arg(3), g.arg(2));
 		g.cbr(3, phi->target, 4, 5);
 		g.ret(4);
 		g.ret(5);
@@ -1020,10 +1012,7 @@ TEST(IrThread, ARunOfOneTestIsSkippedToItsEndInOnePass)
 		pseudo_t a = g.arg(1);
 		for (int i = 0; i < k; i++) {
 			g.cbr(2 * i, a, 2 * i + 1, 2 * i + 2);
-			instruction *st = make_insn(OP_STORE, int32_type());
-			add_operand_use(st, &st->mem_address, g.arg(3));
-			add_operand_use(st, &st->target, g.arg(2));
-			g.put(2 * i + 1, st);
+			g.store(2 * i + 1, g.arg(3), g.arg(2));
 			g.br(2 * i + 1, 2 * i + 2);
 		}
 		g.ret(2 * k);

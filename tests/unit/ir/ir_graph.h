@@ -88,6 +88,15 @@ struct ir_graph {
 		put(from, insn);
 		return insn;
 	}
+	// A store of value to address: a side effect, and a use nothing removes.
+	instruction *store(int in, pseudo_t address, pseudo_t value)
+	{
+		instruction *insn = make_insn(OP_STORE, int32_type());
+		add_operand_use(insn, &insn->mem_address, address);
+		add_operand_use(insn, &insn->target, value);
+		put(in, insn);
+		return insn;
+	}
 	instruction *value(int in, int opcode, pseudo_t a, pseudo_t c)
 	{
 		instruction *insn = make_insn(opcode, int32_type());
