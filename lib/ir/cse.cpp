@@ -225,9 +225,10 @@ void replace_insn(instruction *old_insn, instruction *by)
 }
 
 // Where the instructions of a block stand, numbered in one merge sweep once
-// two equal instructions meet in the block: a walk from the block's start
-// for each such pair cost the length of the block each time. An instruction
-// moved into a numbered parent is numbered after all that is there.
+// two equal instructions meet in the block beyond a short walk from its
+// start: a walk from the start for each such pair cost the length of the
+// block each time. An instruction moved into a numbered parent is numbered
+// after all that is there.
 key_index insn_places;   // instruction -> its place in its block
 key_index next_places;   // numbered block -> the number after its last
 
@@ -256,6 +257,20 @@ void note_moved(basic_block *to, const instruction *insn)
 // Which of the two comes first in their block; null when neither is there.
 instruction *first_of(basic_block *bb, instruction *a, instruction *b)
 {
+	// Most pairs lie near the start of their block and are found by a short
+	// walk, which costs less than numbering the block.
+	constexpr int short_walk = 64;
+	if (!next_places.lookup(block_key(bb))) {
+		int steps = 0;
+		for (instruction *insn : bb->insns) {
+			if (insn == a || insn == b)
+				return insn;
+			if (++steps == short_walk)
+				break;
+		}
+		if (steps < short_walk)
+			return nullptr;
+	}
 	const uint32_t absent = UINT32_MAX;
 	uint32_t *at = place_of(bb, a);
 	uint32_t pa = at ? *at : absent;

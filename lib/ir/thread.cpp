@@ -186,10 +186,17 @@ bool tests_own_phi(const basic_block *bb, const instruction *branch)
 // and a walk that came round to bb or ran into a ring moves nothing but bb.
 int bypass_redundant_branches(basic_block *bb, instruction *branch, basic_block **slot, int side)
 {
-	int changed = 0;
+	// Most tests have no such block to skip: they pay for no walk.
+	basic_block *first = *slot;
+	if (!bypass_redundant_branch(bb, branch, slot, side))
+		return 0;
+	int changed = 1;
 	bool ended = false;
 	uint64_t stamp = ++visit_stamp;
+	first->stamp = stamp;
 	skipped_blocks.clear();
+	if (*slot != first)
+		skipped_blocks.push_back(first);
 	while ((*slot)->stamp != stamp) {
 		basic_block *next = *slot;
 		next->stamp = stamp;
