@@ -449,11 +449,7 @@ TEST(IrFrontier, PreparedFrontiersOfRandomGraphsAreThePlainOnes)
 		}
 		g.ret(n - 1);
 		domtree_build(g.ep);
-		std::vector<int> reached;
-		for (basic_block *bb : g.ep->blocks)
-			for (int i = 0; i < n; i++)
-				if (g.b[size_t(i)] == bb)
-					reached.push_back(i);
+		std::vector<int> reached = block_indexes(g.b, g.ep->blocks);
 		for (int i : reached)
 			frontier_both_ways(g, { i });
 		for (int set = 0; set < 8; set++) {
@@ -536,11 +532,7 @@ TEST(IrFrontier, PreparedFrontiersOfRandomGraphsWithIndirectJumps)
 		}
 		g.ret(n - 1);
 		domtree_build(g.ep);
-		std::vector<int> reached;
-		for (basic_block *bb : g.ep->blocks)
-			for (int i = 0; i < n; i++)
-				if (g.b[size_t(i)] == bb)
-					reached.push_back(i);
+		std::vector<int> reached = block_indexes(g.b, g.ep->blocks);
 		std::vector<std::vector<int>> inputs;
 		for (int i : reached)
 			inputs.push_back({ i });

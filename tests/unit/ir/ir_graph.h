@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ir/ir.h"
+#include "ir_blocks.h"
 #include "test_support.h"
 
 inline symbol *int32_type()
@@ -47,20 +48,13 @@ struct ir_graph {
 	}
 	instruction *br(int from, int to)
 	{
-		instruction *insn = make_insn(OP_BR, nullptr);
-		insn->bb_true = b[size_t(to)];
-		add_edge(b[size_t(from)], b[size_t(to)]);
+		instruction *insn = branch_to(b[size_t(from)], b[size_t(to)]);
 		put(from, insn);
 		return insn;
 	}
 	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
 	{
-		instruction *insn = make_insn(OP_CBR, nullptr);
-		add_operand_use(insn, &insn->cond, cond);
-		insn->bb_true = b[size_t(if_true)];
-		insn->bb_false = b[size_t(if_false)];
-		add_edge(b[size_t(from)], b[size_t(if_true)]);
-		add_edge(b[size_t(from)], b[size_t(if_false)]);
+		instruction *insn = branch_on(b[size_t(from)], cond, b[size_t(if_true)], b[size_t(if_false)]);
 		put(from, insn);
 		return insn;
 	}

@@ -15,27 +15,6 @@ pseudo_t k(int64_t v) { return intern_constant_pseudo(v); }
 struct flow : F {
 	explicit flow(int blocks) : F(blocks) {}
 
-	instruction *br(int from, int to)
-	{
-		cur = from;
-		instruction *insn = make_insn(OP_BR, nullptr);
-		insn->bb_true = b[size_t(to)];
-		add_edge(b[size_t(from)], b[size_t(to)]);
-		put(insn);
-		return insn;
-	}
-	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
-	{
-		cur = from;
-		instruction *insn = make_insn(OP_CBR, nullptr);
-		add_operand_use(insn, &insn->cond, cond);
-		insn->bb_true = b[size_t(if_true)];
-		insn->bb_false = b[size_t(if_false)];
-		add_edge(b[size_t(from)], b[size_t(if_true)]);
-		add_edge(b[size_t(from)], b[size_t(if_false)]);
-		put(insn);
-		return insn;
-	}
 	instruction *multi(int opcode, int from, pseudo_t cond, std::vector<std::tuple<int64_t, int64_t, int>> entries,
 	                   symbol *switch_type = bits_type(32))
 	{
@@ -95,10 +74,8 @@ struct flow : F {
 	std::string text(const instruction *insn) const
 	{
 		auto name = [&](const basic_block *bb) {
-			for (size_t i = 0; i < b.size(); i++)
-				if (b[i] == bb)
-					return "b" + std::to_string(i);
-			return std::string("?");
+			int i = block_index(b, bb);
+			return i >= 0 ? "b" + std::to_string(i) : std::string("?");
 		};
 		switch (insn->opcode) {
 		case OP_BR:
@@ -258,20 +235,9 @@ std::vector<int> live_source_blocks(const flow &f, const instruction *phi)
 	for (pseudo_t p : phi->phi_list) {
 		if (p == void_pseudo || !p->def->bb)
 			continue;
-		for (size_t i = 0; i < f.b.size(); i++)
-			if (f.b[i] == p->def->bb)
-				v.push_back(int(i));
+		if (int i = block_index(f.b, p->def->bb); i >= 0)
+			v.push_back(i);
 	}
-	return v;
-}
-
-std::vector<int> block_indexes(const flow &f, basic_block_list l)
-{
-	std::vector<int> v;
-	for (basic_block *bb : l)
-		for (size_t i = 0; i < f.b.size(); i++)
-			if (f.b[i] == bb)
-				v.push_back(int(i));
 	return v;
 }
 
@@ -304,11 +270,11 @@ TEST(IrSimplifyBranch, IndirectJumpThroughOneLabelDropsEachOtherEdgeOnce)
 	EXPECT_EQ(simplify_one_insn(jmp), RERUN_SIMPLIFY | RERUN_CFG);
 	EXPECT_EQ(f.text(jmp), "br b2");
 	using v = std::vector<int>;
-	EXPECT_EQ(block_indexes(f, f.b[0]->children), v{ 2 });
-	EXPECT_EQ(block_indexes(f, f.b[1]->parents), v{ 5 });
-	EXPECT_EQ(block_indexes(f, f.b[2]->parents), v{ 0 });
-	EXPECT_EQ(block_indexes(f, f.b[3]->parents), v{});
-	EXPECT_EQ(block_indexes(f, f.b[4]->parents), (v{ 6, 7 }));
+	EXPECT_EQ(block_indexes(f.b, f.b[0]->children), v{ 2 });
+	EXPECT_EQ(block_indexes(f.b, f.b[1]->parents), v{ 5 });
+	EXPECT_EQ(block_indexes(f.b, f.b[2]->parents), v{ 0 });
+	EXPECT_EQ(block_indexes(f.b, f.b[3]->parents), v{});
+	EXPECT_EQ(block_indexes(f.b, f.b[4]->parents), (v{ 6, 7 }));
 	EXPECT_EQ(live_source_blocks(f, p1), v{ 5 });
 	EXPECT_EQ(live_source_blocks(f, p2), v{ 0 });
 	EXPECT_EQ(live_source_blocks(f, p3), v{ 0 });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ir/ir.h"
+#include "ir_blocks.h"
 #include "test_support.h"
 
 inline symbol *bits_type(int bits)
@@ -69,21 +70,14 @@ struct ir_function {
 	instruction *br(int from, int to)
 	{
 		cur = from;
-		instruction *insn = make_insn(OP_BR, nullptr);
-		insn->bb_true = b[size_t(to)];
-		add_edge(b[size_t(from)], b[size_t(to)]);
+		instruction *insn = branch_to(b[size_t(from)], b[size_t(to)]);
 		put(insn);
 		return insn;
 	}
 	instruction *cbr(int from, pseudo_t cond, int if_true, int if_false)
 	{
 		cur = from;
-		instruction *insn = make_insn(OP_CBR, nullptr);
-		add_operand_use(insn, &insn->cond, cond);
-		insn->bb_true = b[size_t(if_true)];
-		insn->bb_false = b[size_t(if_false)];
-		add_edge(b[size_t(from)], b[size_t(if_true)]);
-		add_edge(b[size_t(from)], b[size_t(if_false)]);
+		instruction *insn = branch_on(b[size_t(from)], cond, b[size_t(if_true)], b[size_t(if_false)]);
 		put(insn);
 		return insn;
 	}
