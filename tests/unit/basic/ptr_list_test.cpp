@@ -530,6 +530,20 @@ struct edit_case {
 	shape after;
 };
 
+// Builds each case's list, edits it, and compares the result and the shape
+// left behind.
+template <size_t N, class Edit>
+void run_edit_cases(const edit_case (&cases)[N], Edit edit)
+{
+	for (const edit_case &c : cases) {
+		SCOPED_TRACE(c.name);
+		ptr_list *head = build(c.before);
+		EXPECT_EQ(edit(&head, c), c.result);
+		EXPECT_EQ(read_shape(head), c.after);
+		ptr_list_free_all(&head);
+	}
+}
+
 TEST(PtrListDelete, Cases)
 {
 	const edit_case cases[] = {
@@ -548,13 +562,9 @@ TEST(PtrListDelete, Cases)
 		  { node({ N, A }, 1), node({ B }) } },
 		{ "entry next to deleted slots", { node({ N, A, N }, 2) }, A, 1, 0, { node({ N, N }, 2) } },
 	};
-	for (const edit_case &c : cases) {
-		SCOPED_TRACE(c.name);
-		ptr_list *head = build(c.before);
-		EXPECT_EQ(delete_ptr_list_entry(&head, c.entry, c.count), c.result);
-		EXPECT_EQ(read_shape(head), c.after);
-		ptr_list_free_all(&head);
-	}
+	run_edit_cases(cases, [](ptr_list **head, const edit_case &c) {
+		return delete_ptr_list_entry(head, c.entry, c.count);
+	});
 }
 
 TEST(PtrListDelete, PoisonsTheSlotFreedAtTheEnd)
@@ -586,13 +596,9 @@ TEST(PtrListDeleteFromEnds, Cases)
 		{ "entry next to deleted slots", { node({ N, A, N }, 2) }, A, 1, 0, { node({ N, N }, 2) } },
 		{ "count 0", { node({ A }) }, A, 0, 0, { node({ A }) } },
 	};
-	for (const edit_case &c : cases) {
-		SCOPED_TRACE(c.name);
-		ptr_list *head = build(c.before);
-		EXPECT_EQ(delete_ptr_list_entries_from_ends(&head, c.entry, c.count), c.result);
-		EXPECT_EQ(read_shape(head), c.after);
-		ptr_list_free_all(&head);
-	}
+	run_edit_cases(cases, [](ptr_list **head, const edit_case &c) {
+		return delete_ptr_list_entries_from_ends(head, c.entry, c.count);
+	});
 }
 
 // Whatever the order the occurrences of one entry go in, the others stay
@@ -633,13 +639,9 @@ TEST(PtrListReplace, Cases)
 		{ "deleted slot is not replaced", { node({ N, A }, 1) }, N, -1, -1, { node({ N, A }, 1) } },
 		{ "empty node stays", { node({}), node({ A }) }, A, 1, 0, { node({}), node({ C }) } },
 	};
-	for (const edit_case &c : cases) {
-		SCOPED_TRACE(c.name);
-		ptr_list *head = build(c.before);
-		EXPECT_EQ(replace_ptr_list_entry(&head, c.entry, C, c.count), c.result);
-		EXPECT_EQ(read_shape(head), c.after);
-		ptr_list_free_all(&head);
-	}
+	run_edit_cases(cases, [](ptr_list **head, const edit_case &c) {
+		return replace_ptr_list_entry(head, c.entry, C, c.count);
+	});
 }
 
 TEST(PtrListDeathTest, ReplaceMoreThanPresentAborts)
