@@ -234,16 +234,15 @@ key_index next_places;   // numbered block -> the number after its last
 
 uint64_t insn_key(const instruction *insn) { return uint64_t(uintptr_t(insn)); }
 
-uint32_t *place_of(basic_block *bb, const instruction *insn)
+bool is_numbered(const basic_block *bb) { return next_places.lookup(block_key(bb)) != nullptr; }
+
+void number_block(basic_block *bb)
 {
-	if (!next_places.lookup(block_key(bb))) {
-		uint32_t place = 0;
-		for (instruction *each : bb->insns)
-			if (each)
-				insn_places.insert(insn_key(each), place++);
-		next_places.insert(block_key(bb), place);
-	}
-	return insn_places.lookup(insn_key(insn));
+	uint32_t place = 0;
+	for (instruction *each : bb->insns)
+		if (each)
+			insn_places.insert(insn_key(each), place++);
+	next_places.insert(block_key(bb), place);
 }
 
 void note_moved(basic_block *to, const instruction *insn)
@@ -257,10 +256,10 @@ void note_moved(basic_block *to, const instruction *insn)
 // Which of the two comes first in their block; null when neither is there.
 instruction *first_of(basic_block *bb, instruction *a, instruction *b)
 {
-	// Most pairs lie near the start of their block and are found by a short
-	// walk, which costs less than numbering the block.
-	constexpr int short_walk = 64;
-	if (!next_places.lookup(block_key(bb))) {
+	if (!is_numbered(bb)) {
+		// Most pairs lie near the start of their block and are found by a
+		// short walk, which costs less than numbering the block.
+		constexpr int short_walk = 64;
 		int steps = 0;
 		for (instruction *insn : bb->insns) {
 			if (insn == a || insn == b)
@@ -270,11 +269,12 @@ instruction *first_of(basic_block *bb, instruction *a, instruction *b)
 		}
 		if (steps < short_walk)
 			return nullptr;
+		number_block(bb);
 	}
 	const uint32_t absent = UINT32_MAX;
-	uint32_t *at = place_of(bb, a);
+	uint32_t *at = insn_places.lookup(insn_key(a));
 	uint32_t pa = at ? *at : absent;
-	at = place_of(bb, b);
+	at = insn_places.lookup(insn_key(b));
 	uint32_t pb = at ? *at : absent;
 	if (pa == absent && pb == absent)
 		return nullptr;

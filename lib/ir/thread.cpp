@@ -166,10 +166,12 @@ namespace {
 // The blocks one bypass skipped, in order.
 std::vector<basic_block *> skipped_blocks;
 
-bool tests_own_phi(const basic_block *bb, const instruction *branch)
+// The phi of bb that its branch tests, if it tests one.
+instruction *tested_own_phi(const basic_block *bb, const instruction *branch)
 {
-	const pseudo *cond = branch->cond;
-	return cond && cond->type == PSEUDO_REG && cond->def && cond->def->opcode == OP_PHI && cond->def->bb == bb;
+	pseudo_t cond = branch->cond;
+	instruction *phi = cond && cond->type == PSEUDO_REG ? cond->def : nullptr;
+	return phi && phi->opcode == OP_PHI && phi->bb == bb ? phi : nullptr;
 }
 
 // Skips every block on the way that tests the same condition, not only the
@@ -187,38 +189,32 @@ bool tests_own_phi(const basic_block *bb, const instruction *branch)
 int bypass_redundant_branches(basic_block *bb, instruction *branch, basic_block **slot, int side)
 {
 	// Most tests have no such block to skip: they pay for no walk.
-	basic_block *first = *slot;
+	basic_block *next = *slot;
 	if (!bypass_redundant_branch(bb, branch, slot, side))
 		return 0;
-	int changed = 1;
-	bool ended = false;
 	uint64_t stamp = ++visit_stamp;
-	first->stamp = stamp;
 	skipped_blocks.clear();
-	if (*slot != first)
-		skipped_blocks.push_back(first);
-	while ((*slot)->stamp != stamp) {
-		basic_block *next = *slot;
+	for (;;) {
+		// next was just skipped, or had its own test decided.
 		next->stamp = stamp;
-		if (!bypass_redundant_branch(bb, branch, slot, side)) {
-			ended = true;
-			break;
-		}
-		changed = 1;
 		if (*slot != next)
 			skipped_blocks.push_back(next);
+		next = *slot;
+		if (next->stamp == stamp)
+			return 1;
+		if (!bypass_redundant_branch(bb, branch, slot, side))
+			break;
 	}
-	basic_block *end = *slot;
-	if (!ended || end == bb)
-		return changed;
+	if (next == bb)
+		return 1;
 	for (size_t i = 0; i + 1 < skipped_blocks.size(); i++) {
 		basic_block *from = skipped_blocks[i], *to = skipped_blocks[i + 1];
 		instruction *test = last_instruction(from->insns);
 		basic_block **from_slot = side ? &test->bb_true : &test->bb_false;
-		if (*from_slot == to && !tests_own_phi(from, test))
-			redirect_edge(from, from_slot, to, end);
+		if (*from_slot == to && !tested_own_phi(from, test))
+			redirect_edge(from, from_slot, to, next);
 	}
-	return changed;
+	return 1;
 }
 
 } // namespace
@@ -230,9 +226,8 @@ int thread_phi_branches(entrypoint *ep)
 		instruction *branch = last_instruction(bb->insns);
 		if (!branch || !branch->bb || branch->opcode != OP_CBR)
 			continue;
-		pseudo_t cond = branch->cond;
-		instruction *phi = cond && cond->type == PSEUDO_REG ? cond->def : nullptr;
-		if (phi && phi->opcode == OP_PHI && phi->bb == bb && !block_has_side_effects(bb)) {
+		instruction *phi = tested_own_phi(bb, branch);
+		if (phi && !block_has_side_effects(bb)) {
 			if (thread_through_phi(bb, branch, phi)) {
 				changed = 1;
 				continue;
